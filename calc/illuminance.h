@@ -1,0 +1,34 @@
+#pragma once
+
+#include "error_reporter.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorvel {
+
+class LightingDesign;
+struct UtilTable;
+
+struct IlluminanceResult {
+    std::string countText; // the count box's normalised text
+    double illuminance;    // the rounded illuminance, now RequiredIlluminance(); shown in EN
+};
+
+// The illuminance that the count typed into the count box gives. Stores the rounded value as
+// the current norm system's NormLux entry and turns InverseMode off; the count box then turns
+// light green. `decimalSeparator` is the regional one, used to normalise the count text. When
+// no usable illuminance results it reports through `report`, returns nothing and changes
+// nothing.
+std::optional<IlluminanceResult> CalcIlluminance(LightingDesign& design, const UtilTable& table,
+                                                 double avgToMinRatio, double lampFlux,
+                                                 std::string_view countText,
+                                                 std::string_view decimalSeparator,
+                                                 const ErrorReporter& report);
+
+// Rounds to the nearest multiple of 5 lx after moving a fraction above one half up by one
+// whole lux; a value exactly midway between two multiples of 5 is returned unchanged.
+double RoundIlluminance(double lux);
+
+} // namespace zorvel

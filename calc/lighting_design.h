@@ -1,0 +1,83 @@
+#pragma once
+
+#include "error_reporter.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace zorvel {
+
+enum NormSystemKind : int {
+    RussianNorms = 0,  // norms prescribe a minimum illuminance
+    EuropeanNorms = 1, // norms prescribe an average illuminance
+};
+
+struct RoomTypeNorm {
+    std::string_view name; // UTF-8, as listed in the room type list
+    double russianLux;
+    double europeanLux;
+};
+
+// The room types of the room type list, in list order.
+extern const std::array<RoomTypeNorm, 14> RoomTypeNorms;
+
+// Entries of the safety-factor list and of the lamps-per-luminaire list, in list order.
+inline constexpr std::array<std::string_view, 5> KZEntries{"1", "1.1", "1.25", "1.4", "1.5"};
+inline constexpr std::array<std::string_view, 3> NlampsEntries{"1", "2", "4"};
+
+// Reflectance steps offered for each surface.
+inline constexpr std::array<double, 3> CeilingSteps{0.3, 0.5, 0.7};
+inline constexpr std::array<double, 3> WallSteps{0.1, 0.3, 0.5};
+inline constexpr std::array<double, 2> FloorSteps{0.1, 0.3};
+
+// What ComputeRoomIndex stored, for the main window to show.
+struct RoomGeometry {
+    double length;
+    double width;
+    double height;
+    double planeHeight;
+    std::optional<double> roomIndex;
+};
+
+// What ChooseNormSystem asks the main window to show.
+struct NormChoice {
+    int safetyFactorPosition; // KZ entry to select: 3 ("1.4") or 2 ("1.25")
+    double requiredIlluminance;
+};
+
+// The record of one lighting design. Lengths in metres, illuminance in lux, reflectances and
+// factors as plain fractions. The main window owns exactly one.
+class LightingDesign {
+public:
+    double RoomLength = 6;
+    double RoomWidth = 9;
+    double RoomHeight = 3;
+    double PlaneHeight = 0.8;
+    double FloorRefl = 0.3;
+    double WallRefl = 0.5;
+    double CeilingRefl = 0.7;
+    std::optional<double> RoomIndex; // unset until the first ComputeRoomIndex; unset counts as 0
+    std::array<double, 2> NormLux{500, 500}; // [RussianNorms], [EuropeanNorms]
+    double SafetyFactor = 1.25;
+    double LampsPerLuminaire = 1;
+    NormSystemKind NormSystem = RussianNorms;
+    bool InverseMode = false;
+
+    void ResetDesign();
+    RoomGeometry ComputeRoomIndex(double length, double width, double height, double planeHeight,
+                                  const ErrorReporter& report);
+    void SetReflectances(double ceiling, double wall, double floor);
+    NormChoice ChooseNormSystem(NormSystemKind system);
+    double ChooseRoomType(int position); // -1: no selection, nothing changes
+    double SetIlluminance(double lux);
+    void SetSafetyFactor(double factor);
+    void SetLampsPerLuminaire(double count);
+    void EnterInverseMode();
+    double RequiredIlluminance() const;
+
+    // The room index as the calculations use it: 0 while unset.
+    double RoomIndexOrZero() const { return RoomIndex.value_or(0.0); }
+};
+
+} // namespace zorvel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zorvel {
+
+// Text typed by the user to a number. Blanks, tabs and line breaks anywhere are ignored; an
+// optional minus, digits, at most one period and an optional exponent are read as far as they
+// form a number and the rest is ignored. The period is the decimal point whatever the locale
+// ("6,5" reads as 6). Text that does not begin with a number, and a number too large for a
+// double, give 0: the result is always finite.
+double ParseNumber(std::string_view text);
+
+// A stored value for the program's boxes: plain decimal notation with a period, at most 15
+// significant digits, no trailing zeros, no leading zero before the point (0.8 -> ".8",
+// -0.8 -> "-.8"), never an exponent; minus zero is "0".
+std::string FormatNumber(double value);
+
+// A value for the user to read, by the regional settings: `decimalSeparator` (UTF-8) between
+// the whole and the fractional part, shortest form of up to 15 significant digits, a zero
+// before the separator below 1 (0.7 -> "0,7"), no digit grouping, never an exponent.
+std::string FormatNumberLocal(double value, std::string_view decimalSeparator);
+
+} // namespace zorvel
