@@ -1,0 +1,29 @@
+#pragma once
+
+#include "calc/lighting_design.h"
+
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+namespace zorvel {
+
+// Everything the one-page calculation report prints, gathered by the main window at the moment
+// of the Print click, after the count has been recomputed.
+struct ReportData {
+    LightingDesign design;   // room, reflectances, norms, safety factor, lamps per luminaire
+    QString roomTypeText;    // text shown by the room type list (empty when none is chosen)
+    QString luminaireText;   // text shown by the luminaire list
+    QString lampText;        // text shown by the lamp list
+    double lampFlux = 0;     // lm, of the selected lamp
+    QString countText;       // text of the count box
+    QPixmap logo;            // the program's 32 x 32 icon image
+    QPixmap luminairePicture; // the selected luminaire's picture; may be null
+};
+
+// Draws the report page on the default printer (toPrinter) or into a new preview window that is
+// then shown modal over `owner`. Reports a missing or failing printer to the user itself.
+void PrintCalculationReport(QWidget* owner, const ReportData& data, bool toPrinter);
+
+} // namespace zorvel
