@@ -1,1 +1,75 @@
-// placeholder
+#include "illuminance.h"
+
+#include "calc_messages.h"
+#include "lighting_design.h"
+#include "number_text.h"
+#include "util_table.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace zorvel {
+
+double RoundIlluminance(double lux) {
+    double e = lux;
+    // Not a rounding to whole lux: a fraction above one half moves E up by one whole lux.
+    if (e - std::floor(e) > 0.5) {
+        e = e + 1;
+    }
+    const double p = 10 * std::floor(e / 10);
+    const double m = p + 5;
+    const double q = 10 * (std::floor(e / 10) + 1);
+    const double toP = std::fabs(e - p);
+    const double toM = std::fabs(e - m);
+    const double toQ = std::fabs(e - q);
+    if (toP < toM && toP < toQ) {
+        return p;
+    }
+    if (toM < toP && toM < toQ) {
+        return m;
+    }
+    if (toQ < toP && toQ < toM) {
+        return q;
+    }
+    return e; // exactly midway between two multiples of 5: left unrounded
+}
+
+std::optional<IlluminanceResult> CalcIlluminance(LightingDesign& design, const UtilTable& table,
+                                                 double avgToMinRatio, double lampFlux,
+                                                 std::string_view countText,
+                                                 std::string_view decimalSeparator,
+                                                 const ErrorReporter& report) {
+    // The count box shows the typed number in the regional form, and N is read back from
+    // that text: under a comma separator "2.5" becomes "2,5", which reads as 2.
+    std::string normalised = FormatNumberLocal(ParseNumber(countText), decimalSeparator);
+    const double n = ParseNumber(normalised);
+
+    const double u = LookupUtilization(table, design);
+    const bool russian = design.NormSystem != EuropeanNorms;
+
+    // The bracketed product first, then the divisions from left to right.
+    double e = 0;
+    if (russian) {
+        e = u * (lampFlux * (design.LampsPerLuminaire * n)) / design.SafetyFactor / avgToMinRatio /
+            design.RoomLength / design.RoomWidth;
+    } else {
+        e = u * (lampFlux * (design.LampsPerLuminaire * n)) / design.SafetyFactor /
+            design.RoomLength / design.RoomWidth;
+    }
+    const double rounded = std::isfinite(e) ? RoundIlluminance(e) + 0.0 : e;
+
+    // Nothing in the design changes unless a finite illuminance results.
+    if ((russian && avgToMinRatio == 0) || !std::isfinite(rounded)) {
+        if (report) {
+            report(std::string(ErrorTitle), std::string(NoUsableIlluminanceText));
+        }
+        return std::nullopt;
+    }
+
+    design.SetIlluminance(rounded);
+    design.InverseMode = false;
+    return IlluminanceResult{std::move(normalised), rounded};
+}
+
+} // namespace zorvel
