@@ -25,8 +25,8 @@ struct LuminaireCountResult {
 // usable count (lamp flux or factor 0, a non-finite result) it reports through `report` and
 // returns nothing, and the count box keeps its text.
 std::optional<LuminaireCountResult> CalcLuminaireCount(const LightingDesign& design,
-                                                       const UtilTable& table,
-                                                       double avgToMinRatio, double lampFlux,
+                                                       const UtilTable& table, double avgToMinRatio,
+                                                       double lampFlux,
                                                        const ErrorReporter& report);
 
 } // namespace zorvel
