@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+namespace zorvel::photometry {
+
+// Reflectances of the three room surfaces, as fractions (0 to below 1).
+struct Reflectances {
+    double ceiling = 0;
+    double walls = 0;
+    double floor = 0;
+};
+
+// The reference reflectances of the seven factor columns of a utilization table, column 0 first
+// (ceiling / walls / floor).
+inline constexpr int FactorColumnCount = 7;
+inline constexpr std::array<Reflectances, FactorColumnCount> ColumnReflectances{{
+    {0.7, 0.5, 0.3},
+    {0.7, 0.5, 0.1},
+    {0.7, 0.3, 0.1},
+    {0.5, 0.5, 0.1},
+    {0.5, 0.3, 0.1},
+    {0.3, 0.3, 0.1},
+    {0.3, 0.1, 0.1},
+}};
+
+// What the inter-reflection model needs of a luminaire for one room index.
+struct LuminaireOutput {
+    double downward = 0;    // downward light output ratio (DLOR), fraction of the lamp flux
+    double upward = 0;      // upward light output ratio (ULOR), fraction of the lamp flux
+    double directRatio = 0; // share of the downward flux falling directly on the working plane
+};
+
+// Utilization factor, as a fraction of the lamp flux, of a room with index `roomIndex` (> 0)
+// by the closed-form three-surface model (walls, ceiling cavity, floor cavity).
+// Every reflectance must be below 1.
+double UtilizationFactor(double roomIndex, const Reflectances& surfaces,
+                         const LuminaireOutput& luminaire);
+
+} // namespace zorvel::photometry

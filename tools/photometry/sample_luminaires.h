@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tools/photometry/flux_code.h"
+#include "tools/photometry/interreflection.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zorvel::photometry {
+
+struct SampleLamp {
+    std::string name; // UTF-8
+    double flux = 0;  // lm
+};
+
+// One luminaire type of the bundled sample database, described photometrically.
+struct SampleLuminaire {
+    std::string displayName; // UTF-8, as the list shows it
+    std::string fileStem;    // base of its file names in the folder "Dbase" (8.3 style)
+    double cosinePower = 1;  // n of the downward distribution I0 * cos^n
+    double downward = 0;     // DLOR, fraction of the lamp flux
+    double upward = 0;       // ULOR, fraction of the lamp flux
+    double avgToMinRatio = 1;
+    std::vector<SampleLamp> lamps;
+};
+
+// The eight types of the sample database, in catalogue order.
+std::vector<SampleLuminaire> SampleLuminaires();
+
+// Utilization factors as fractions, [row][column]: rows are the ten standard room indices
+// (0.6 ... 5), columns the seven reference reflectance combinations of ColumnReflectances.
+using FactorTable = std::array<std::array<double, FactorColumnCount>, RoomIndexCount>;
+
+// The room index of each row of a FactorTable.
+inline constexpr std::array<double, RoomIndexCount> StandardRoomIndices{0.6, 0.8, 1, 1.25, 1.5,
+                                                                        2,   2.5, 3, 4,    5};
+
+// Flux code of its cos^n distribution -> direct ratios -> inter-reflection model.
+FactorTable ComputeFactorTable(const SampleLuminaire& luminaire);
+
+} // namespace zorvel::photometry
