@@ -1,0 +1,216 @@
+#include "toolkit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QValidator>
+#include <QWidget>
+
+#include <cmath>
+#include <utility>
+
+static void InitProgramResources() {
+    // The icons live in the ui library's resources; a static library needs them registered.
+#ifdef ZORVEL_ICON_RESOURCES
+    Q_INIT_RESOURCE(zorvel);
+#endif
+}
+
+namespace zorvel {
+
+namespace {
+
+// Raises a handler on the events of one control; owned by the control.
+class EventHook : public QObject {
+public:
+    using Test = std::function<bool(QEvent*)>;
+    EventHook(QWidget* control, Test test, std::function<void()> handler)
+        : QObject(control), test_(std::move(test)), handler_(std::move(handler)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && test_(event)) {
+            handler_();
+        }
+        return false; // the control handles the event as usual
+    }
+
+private:
+    Test test_;
+    std::function<void()> handler_;
+};
+
+// Rejects typing beyond `limit` characters; text written by the program is not validated.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    State validate(QString& input, int&) const override {
+        return input.size() <= limit_ ? Acceptable : Invalid;
+    }
+
+private:
+    int limit_;
+};
+
+} // namespace
+
+int Twips(int twips) {
+    return static_cast<int>(std::lround(twips / double(TwipsPerPixel)));
+}
+
+void PlaceTwips(QWidget* control, int x, int y, int width, int height) {
+    control->setGeometry(Twips(x), Twips(y), Twips(width), Twips(height));
+}
+
+void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
+                      int clientHeightTwips) {
+    const Qt::WindowFlags type = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
+    window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowTitle(caption);
+    window->setWindowIcon(ProgramIcon());
+    window->setFont(ProgramFont());
+    window->setFixedSize(Twips(clientWidthTwips), Twips(clientHeightTwips));
+}
+
+void CentreOnOwner(QWidget* window, QWidget* owner) {
+    QRect area;
+    if (owner != nullptr && owner->isVisible()) {
+        area = owner->frameGeometry();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    } else {
+        return;
+    }
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+QPixmap ProgramIconPixmap() {
+    InitProgramResources();
+    QPixmap pixmap(QStringLiteral(":/icons/zorvel-32.png"));
+    if (pixmap.size() != QSize(32, 32) && !pixmap.isNull()) {
+        pixmap = pixmap.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return pixmap;
+}
+
+QIcon ProgramIcon() {
+    InitProgramResources();
+    QIcon icon;
+    for (const char* name : {":/icons/zorvel-32.png", ":/icons/zorvel-256.png"}) {
+        if (QFile::exists(QString::fromLatin1(name))) {
+            icon.addFile(QString::fromLatin1(name));
+        }
+    }
+    return icon;
+}
+
+QFont ProgramFont() {
+    // Metric twin of the classic 8 pt dialog face: the captions fit the widths of the layouts.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+    QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, title,
+                    text, QMessageBox::Ok, parent);
+    box.setWindowIcon(ProgramIcon());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+ErrorReporter WindowErrorReporter(QWidget* parent) {
+    return [parent](const std::string& title, const std::string& text) {
+        ShowMessage(parent, QString::fromStdString(title), QString::fromStdString(text),
+                    MessageIcon::Stop);
+    };
+}
+
+void SetTextBoxColours(QLineEdit* box, const QColor& background, const QColor& text) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
+    box->setPalette(palette);
+}
+
+void SetTextBoxBackground(QLineEdit* box, const QColor& background) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, background);
+    box->setPalette(palette);
+}
+
+void SetButtonColours(QAbstractButton* button, const QColor& background, const QColor& text) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Button, background);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    button->setPalette(palette);
+    button->setAutoFillBackground(true);
+}
+
+void SetTypingLimit(QLineEdit* box, int limit) {
+    box->setValidator(new TypingLimit(limit, box));
+}
+
+void OnLostFocus(QWidget* control, std::function<void()> handler) {
+    new EventHook(
+        control,
+        [](QEvent* event) {
+            if (event->type() != QEvent::FocusOut) {
+                return false;
+            }
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        },
+        std::move(handler));
+}
+
+void OnTextBoxClick(QLineEdit* box, std::function<void()> handler) {
+    new EventHook(
+        box,
+        [](QEvent* event) {
+            return event->type() == QEvent::MouseButtonPress &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        },
+        std::move(handler));
+}
+
+void OnListClick(QComboBox* list, std::function<void()> handler) {
+    QObject::connect(list, &QComboBox::currentIndexChanged, list,
+                     [handler = std::move(handler)](int) { handler(); });
+}
+
+void OnOptionClick(QAbstractButton* option, std::function<void()> handler) {
+    QObject::connect(option, &QAbstractButton::clicked, option,
+                     [handler = std::move(handler)](bool) { handler(); });
+}
+
+void OnCheckClick(QCheckBox* box, std::function<void(int state)> handler) {
+    QObject::connect(box, &QCheckBox::stateChanged, box, [handler = std::move(handler)](int state) {
+        handler(state == Qt::Unchecked ? 0 : 1);
+    });
+}
+
+void OnButtonClick(QAbstractButton* button, std::function<void()> handler) {
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [handler = std::move(handler)](bool) { handler(); });
+}
+
+} // namespace zorvel
