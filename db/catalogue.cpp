@@ -1,1 +1,81 @@
-// placeholder
+#include "db/catalogue.h"
+
+#include "db/database_error.h"
+#include "db/field_reader.h"
+#include "db/field_values.h"
+#include "db/file_names.h"
+#include "db/text_encoding.h"
+
+#include <optional>
+#include <system_error>
+
+namespace zorvel {
+
+namespace {
+
+constexpr int FieldsPerType = 5;
+constexpr const char* ColumnNames[FieldsPerType] = {"DisplayName", "TableFile", "LampFile",
+                                                    "PictureFile", "AvgToMinRatio"};
+
+// Which value field `field` (counted from 1) of the catalogue holds.
+std::string DescribeField(int field) {
+    if (field <= 1) {
+        return "the number of luminaire types";
+    }
+    const int type = (field - 2) / FieldsPerType + 1;
+    return std::string(ColumnNames[(field - 2) % FieldsPerType]) + " of luminaire type " +
+           std::to_string(type);
+}
+
+std::filesystem::path Utf8Path(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+} // namespace
+
+LuminaireCatalogue LoadCatalogue(const std::filesystem::path& folder) {
+    FieldReader reader(folder / CatalogueFileName);
+    try {
+        const std::uint64_t count = ReadCount(reader);
+        LuminaireCatalogue catalogue; // grows with the types actually read, never with `count`
+        for (std::uint64_t i = 0; i < count; ++i) {
+            CatalogueRow row;
+            row.DisplayName = ReadText(reader);
+            row.TableFile = ReadFileName(reader);
+            row.LampFile = ReadFileName(reader);
+            row.PictureFile = ReadFileName(reader);
+            row.AvgToMinRatio = ReadNonNegative(reader);
+            catalogue.push_back(std::move(row));
+        }
+        return catalogue;
+    } catch (const DatabaseError& error) {
+        throw WithContext(error, DescribeField(error.field()));
+    }
+}
+
+std::filesystem::path LuminaireFilePath(const std::string& fileName,
+                                        const std::filesystem::path& folder) {
+    if (const std::string problem = UnsafeFileNameReason(fileName); !problem.empty()) {
+        throw DatabaseError(fileName, 0, "not a plain file name: " + problem);
+    }
+    const std::filesystem::path dbase = folder / DatabaseFolderName;
+    std::filesystem::path exact = dbase / Utf8Path(fileName);
+    std::error_code error;
+    if (std::filesystem::exists(exact, error)) {
+        return exact;
+    }
+    // Databases come from systems that ignore letter case: take the name that differs only in
+    // case, the first in byte order should there be several.
+    const std::string wanted = FoldFileNameCase(fileName);
+    std::optional<std::string> found;
+    for (std::filesystem::directory_iterator it(dbase, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = PathText(it->path().filename());
+        if (FoldFileNameCase(name) == wanted && (!found || name < *found)) {
+            found = name;
+        }
+    }
+    return found ? dbase / Utf8Path(*found) : exact;
+}
+
+} // namespace zorvel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zorvel {
+
+// Why `name` (UTF-8) cannot name a file inside the folder "Dbase", or the empty text when it
+// can. Refused: the empty name, "." and "..", a slash or backslash anywhere, a name with a
+// root (absolute, or a drive such as "C:" on Windows), and control characters (U+0000..U+001F,
+// U+007F..U+009F). Such a name could reach outside the folder or cannot be a file's name.
+std::string UnsafeFileNameReason(std::string_view name);
+
+} // namespace zorvel
