@@ -13,6 +13,8 @@ struct CatalogueRow {
     std::string LampFile;
     std::string PictureFile;
     double AvgToMinRatio = 0; // average to minimum illuminance; enters under Russian norms only
+
+    bool operator==(const CatalogueRow&) const = default;
 };
 
 // Rows in file order: the type at list position k is element k (row k + 1 of the file).

@@ -15,6 +15,8 @@ inline constexpr int TableScale = 1000;
 struct Lamp {
     std::string LampName; // UTF-8
     double LampFlux = 0;  // lm
+
+    bool operator==(const Lamp&) const = default;
 };
 
 // Lamps in file order: the lamp at list position p is element p.

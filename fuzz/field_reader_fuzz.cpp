@@ -1,0 +1,26 @@
+// Fuzzes FieldReader: every field of any input is read up to the end of the data or the first
+// error, and each field must keep the reader's promises.
+#include "db/database_error.h"
+#include "db/field_reader.h"
+#include "fuzz_input_file.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const zorvel::fuzz::InputFolder folder;
+    const auto path = folder.write("fields.txt", data, size);
+    try {
+        zorvel::FieldReader reader(path);
+        for (int expected = 1;; ++expected) {
+            const zorvel::Field field = reader.NextField();
+            if (reader.fieldsRead() != expected ||
+                field.text.size() > zorvel::FieldReader::MaxFieldBytes ||
+                (field.kind == zorvel::Field::Kind::Empty && !field.text.empty()) ||
+                (field.kind != zorvel::Field::Kind::Number && field.number != 0)) {
+                std::abort();
+            }
+        }
+    } catch (const zorvel::DatabaseError&) {
+    }
+    return 0;
+}
