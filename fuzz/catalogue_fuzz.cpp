@@ -5,8 +5,25 @@
 #include "fuzz_input_file.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace {
+
+// A database folder whose "zorvel.ini" is a link to the input file, with a few files in Dbase
+// for the case-insensitive lookup to find.
+struct CatalogueFolder {
+    zorvel::fuzz::InputFile input;
+    zorvel::fuzz::TempFolder folder;
+
+    CatalogueFolder() {
+        std::filesystem::create_symlink(input.path(), folder.path() / zorvel::CatalogueFileName);
+        const auto dbase = folder.path() / zorvel::DatabaseFolderName;
+        std::filesystem::create_directory(dbase);
+        for (const char* name : {"A.TBL", "a.lmp", "LPO.jpg"}) {
+            std::ofstream(dbase / name).put('\n');
+        }
+    }
+};
 
 void CheckInsideDbase(const std::string& name, const std::filesystem::path& folder) {
     std::filesystem::path path;
@@ -24,27 +41,18 @@ void CheckInsideDbase(const std::string& name, const std::filesystem::path& fold
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const zorvel::fuzz::InputFolder folder;
-    static const bool dbase = [] {
-        // A few files for the case-insensitive lookup to find.
-        static const std::uint8_t empty[1] = {0};
-        std::filesystem::create_directory(folder.folder() / zorvel::DatabaseFolderName);
-        for (const char* name : {"A.TBL", "a.lmp", "LPO.jpg"}) {
-            folder.write(std::filesystem::path(zorvel::DatabaseFolderName) / name, empty, 0);
-        }
-        return true;
-    }();
-    (void)dbase;
-    folder.write(zorvel::CatalogueFileName, data, size);
+    static const CatalogueFolder database;
+    database.input.write(data, size);
     try {
-        const zorvel::LuminaireCatalogue catalogue = zorvel::LoadCatalogue(folder.folder());
+        const auto& folder = database.folder.path();
+        const zorvel::LuminaireCatalogue catalogue = zorvel::LoadCatalogue(folder);
         for (const zorvel::CatalogueRow& row : catalogue) {
             if (!(row.AvgToMinRatio >= 0)) {
                 std::abort();
             }
-            CheckInsideDbase(row.TableFile, folder.folder());
-            CheckInsideDbase(row.LampFile, folder.folder());
-            CheckInsideDbase(row.PictureFile, folder.folder());
+            CheckInsideDbase(row.TableFile, folder);
+            CheckInsideDbase(row.LampFile, folder);
+            CheckInsideDbase(row.PictureFile, folder);
         }
     } catch (const zorvel::DatabaseError&) {
     }

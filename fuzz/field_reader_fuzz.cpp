@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const zorvel::fuzz::InputFolder folder;
-    const auto path = folder.write("fields.txt", data, size);
+    static const zorvel::fuzz::InputFile input;
+    const auto& path = input.write(data, size);
     try {
         zorvel::FieldReader reader(path);
         for (int expected = 1;; ++expected) {

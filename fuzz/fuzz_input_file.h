@@ -2,54 +2,76 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include <stdlib.h> // mkdtemp
+#include <stdlib.h>   // mkdtemp
+#include <sys/mman.h> // memfd_create
+#include <unistd.h>
 
 namespace zorvel::fuzz {
 
-// A folder of its own for one fuzzing process, holding the file that each input is written
-// to, so that the readers see the input exactly as a database file on disk. The same file is
-// rewritten for every input; the folder goes when the process ends.
-class InputFolder {
+// The file that each input is written to, so that the readers see the input exactly as a
+// database file. One file in memory per fuzzing process, rewritten for every input and opened
+// by the readers through its /proc/self/fd name: no disk traffic.
+class InputFile {
 public:
-    InputFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorvel-fuzz-XXXXXX");
+    InputFile() : descriptor_(memfd_create("zorvel-fuzz-input", 0)) {
+        if (descriptor_ < 0) {
+            std::abort();
+        }
+        path_ = "/proc/self/fd/" + std::to_string(descriptor_);
+    }
+    ~InputFile() { close(descriptor_); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    const std::filesystem::path& write(const std::uint8_t* data, std::size_t size) const {
+        if (ftruncate(descriptor_, 0) != 0) {
+            std::abort();
+        }
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t written =
+                pwrite(descriptor_, data + done, size - done, static_cast<off_t>(done));
+            if (written <= 0) {
+                std::abort();
+            }
+            done += static_cast<std::size_t>(written);
+        }
+        return path_;
+    }
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    int descriptor_;
+    std::filesystem::path path_;
+};
+
+// A temporary folder for one fuzzing process, removed when the process ends.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = std::filesystem::temp_directory_path() / "zorvel-fuzz-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
-        folder_ = pattern;
+        path_ = pattern;
     }
-    ~InputFolder() {
+    ~TempFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        std::filesystem::remove_all(path_, ignored);
     }
-    InputFolder(const InputFolder&) = delete;
-    InputFolder& operator=(const InputFolder&) = delete;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& folder() const { return folder_; }
-
-    // Writes the input to `name` inside the folder and returns its path.
-    std::filesystem::path write(const std::filesystem::path& name, const std::uint8_t* data,
-                                std::size_t size) const {
-        const std::filesystem::path path = folder_ / name;
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr) {
-            std::abort();
-        }
-        if (size > 0 && std::fwrite(data, 1, size, file) != size) {
-            std::abort();
-        }
-        std::fclose(file);
-        return path;
-    }
+    const std::filesystem::path& path() const { return path_; }
 
 private:
-    std::filesystem::path folder_;
+    std::filesystem::path path_;
 };
 
 } // namespace zorvel::fuzz

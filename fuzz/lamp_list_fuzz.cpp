@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const zorvel::fuzz::InputFolder folder;
-    const auto path = folder.write("lamps.lmp", data, size);
+    static const zorvel::fuzz::InputFile input;
+    const auto& path = input.write(data, size);
     try {
         const zorvel::LampList lamps = zorvel::ReadLampList(path);
         if (lamps.empty()) {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const zorvel::fuzz::InputFolder folder;
-    const auto path = folder.write("table.tbl", data, size);
+    static const zorvel::fuzz::InputFile input;
+    const auto& path = input.write(data, size);
     try {
         const zorvel::UtilTable table = zorvel::ReadUtilTable(path);
         for (int row = 0; row < zorvel::UtilTableRows; ++row) {

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target of the fuzz preset for a bounded time each.
-# Usage: tools/run-fuzzers.sh SECONDS_PER_TARGET
+# Usage: tools/run-fuzzers.sh SECONDS_PER_TARGET [TARGET...]
+# ZORVEL_FUZZ_BUILD names another build folder of the fuzz preset (default build/fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-build=build/fuzz/fuzz
+shift || true
+build=${ZORVEL_FUZZ_BUILD:-build/fuzz}/fuzz
 shopt -s nullglob
 targets=("$build"/*_fuzz)
+if [[ $# -gt 0 ]]; then
+    targets=()
+    for name in "$@"; do targets+=("$build/$name"); done
+fi
 if [[ ${#targets[@]} -eq 0 ]]; then
     echo "no fuzz targets built in $build"
     exit 0
