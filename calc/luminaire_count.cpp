@@ -27,7 +27,7 @@ std::optional<LuminaireCountResult> CalcLuminaireCount(const LightingDesign& des
     }
 
     // A zero lamp flux or factor (from the luminaire's files) gives no count at all.
-    if (lampFlux == 0 || u == 0 || !std::isfinite(n)) {
+    if (lampFlux == 0 || u == 0 || !std::isfinite(u) || !std::isfinite(n)) {
         if (report) {
             report(std::string(ErrorTitle), std::string(NoUsableCountText));
         }

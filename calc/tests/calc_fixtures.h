@@ -1,0 +1,35 @@
+#pragma once
+
+#include "calc/lighting_design.h"
+#include "calc/util_table.h"
+
+namespace zorvel::test {
+
+// A table with the same factor in every cell, so that the lookup gives exactly `factor`
+// whatever the reflectances and the room index.
+inline UtilTable UniformTable(double factor) {
+    UtilTable t;
+    for (int row = 0; row < UtilTableRows; ++row) {
+        for (int column = 0; column < UtilFactorColumns; ++column) {
+            t.at(column, row) = factor;
+        }
+    }
+    t.FillRoomIndexColumn();
+    return t;
+}
+
+// A design with the given room, norms and lamps; the room index lies inside a band.
+inline LightingDesign Design(NormSystemKind system, double lux, double safetyFactor, double length,
+                             double width, double lamps) {
+    LightingDesign d;
+    d.ChooseNormSystem(system);
+    d.SetIlluminance(lux);
+    d.SetSafetyFactor(safetyFactor);
+    d.RoomLength = length;
+    d.RoomWidth = width;
+    d.RoomIndex = 1.75;
+    d.SetLampsPerLuminaire(lamps);
+    return d;
+}
+
+} // namespace zorvel::test
