@@ -2,28 +2,58 @@
 
 #include "calc/lighting_design.h"
 
+#include <QLocale>
 #include <QPixmap>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace zorvel {
 
+class PrinterDevice;
+
 // Everything the one-page calculation report prints, gathered by the main window at the moment
 // of the Print click, after the count has been recomputed.
 struct ReportData {
-    LightingDesign design;   // room, reflectances, norms, safety factor, lamps per luminaire
-    QString roomTypeText;    // text shown by the room type list (empty when none is chosen)
-    QString luminaireText;   // text shown by the luminaire list
-    QString lampText;        // text shown by the lamp list
-    double lampFlux = 0;     // lm, of the selected lamp
-    QString countText;       // text of the count box
-    QPixmap logo;            // the program's 32 x 32 icon image
+    LightingDesign design;    // room, reflectances, norms, safety factor, lamps per luminaire
+    QString roomTypeText;     // text shown by the room type list (empty when none is chosen)
+    QString luminaireText;    // text shown by the luminaire list
+    QString lampText;         // text shown by the lamp list
+    double lampFlux = 0;      // lm, of the selected lamp
+    QString countText;        // text of the count box
+    QPixmap logo;             // the program's 32 x 32 icon image
     QPixmap luminairePicture; // the selected luminaire's picture; may be null
 };
 
+// What the report takes from the system: the regional settings, the default printer and the
+// save dialog for a PDF file. Tests put in their own.
+struct ReportEnvironment {
+    QLocale locale = QLocale::system();
+    // The default printer; null when the system has none.
+    std::function<std::unique_ptr<PrinterDevice>()> openDefaultPrinter;
+    // Asks for the PDF file to write; empty when the user cancels.
+    std::function<QString(QWidget* parent)> choosePdfFile;
+
+    // The system's regional settings, default printer and save dialog.
+    static ReportEnvironment System();
+};
+
 // Draws the report page on the default printer (toPrinter) or into a new preview window that is
-// then shown modal over `owner`. Reports a missing or failing printer to the user itself.
+// then shown modal over `owner`. Reports a missing or failing printer to the user itself: with
+// no printer it offers to save the page as a PDF file instead.
 void PrintCalculationReport(QWidget* owner, const ReportData& data, bool toPrinter);
+void PrintCalculationReport(QWidget* owner, const ReportData& data, bool toPrinter,
+                            const ReportEnvironment& environment);
+
+// Asks for a file name and writes the report page there as PDF (US Letter, 0.25-inch margins),
+// drawn through the same print surface; tells the user when the file cannot be written.
+void SaveReportAsPdf(QWidget* parent, const ReportData& data, const ReportEnvironment& environment);
+
+// The save dialog of "Сохранить в PDF...": a PDF file name, ".pdf" added when no suffix is
+// typed, overwriting confirmed by the user; empty when cancelled.
+QString ChoosePdfFileName(QWidget* parent);
 
 } // namespace zorvel

@@ -1,0 +1,129 @@
+#include "report/calculation_report.h"
+
+#include "report/preview_picture.h"
+#include "report/print_preview.h"
+#include "report/print_surface.h"
+#include "report/printer_devices.h"
+#include "report/report_page.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace zorvel {
+
+namespace {
+
+const QString PrintTitle = QStringLiteral("Печать");
+const QString SavePdfTitle = QStringLiteral("Сохранение в PDF");
+
+void ShowStopMessage(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+// No printer to print on: offers the PDF file instead. True when the user wants it.
+bool OfferPdfInsteadOfPrinter(QWidget* owner) {
+    QMessageBox box(QMessageBox::Critical, PrintTitle,
+                    QStringLiteral("Принтер не установлен, поэтому отчет нельзя напечатать.\n"
+                                   "Сохранить отчет в файл PDF?"),
+                    QMessageBox::NoButton, owner);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить..."), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
+} // namespace
+
+ReportEnvironment ReportEnvironment::System() {
+    ReportEnvironment environment;
+    environment.locale = QLocale::system();
+    environment.openDefaultPrinter = []() -> std::unique_ptr<PrinterDevice> {
+        return SystemPrinterDevice::OpenDefault();
+    };
+    environment.choosePdfFile = ChoosePdfFileName;
+    return environment;
+}
+
+QString ChoosePdfFileName(QWidget* parent) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    QFileDialog dialog(parent, QStringLiteral("Сохранить отчет в PDF"),
+                       QDir(folder).filePath(QStringLiteral("Расчет освещения.pdf")),
+                       QStringLiteral("Документы PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void SaveReportAsPdf(QWidget* parent, const ReportData& data,
+                     const ReportEnvironment& environment) {
+    const QString fileName =
+        environment.choosePdfFile ? environment.choosePdfFile(parent) : QString();
+    if (fileName.isEmpty()) {
+        return;
+    }
+    PdfFileDevice pdf(fileName);
+    PrintSurface surface(pdf);
+    PrintReportPage(surface, nullptr, true, data, environment.locale);
+    if (surface.PageFailed()) {
+        ShowStopMessage(parent, SavePdfTitle,
+                        QStringLiteral("Не удалось сохранить отчет в файл «%1».\n"
+                                       "Проверьте, что папка доступна для записи.")
+                            .arg(QDir::toNativeSeparators(fileName)));
+    }
+}
+
+void PrintCalculationReport(QWidget* owner, const ReportData& data, bool toPrinter) {
+    PrintCalculationReport(owner, data, toPrinter, ReportEnvironment::System());
+}
+
+void PrintCalculationReport(QWidget* owner, const ReportData& data, bool toPrinter,
+                            const ReportEnvironment& environment) {
+    std::unique_ptr<PrinterDevice> printer =
+        environment.openDefaultPrinter ? environment.openDefaultPrinter() : nullptr;
+
+    if (toPrinter) {
+        if (printer == nullptr) {
+            if (OfferPdfInsteadOfPrinter(owner)) {
+                SaveReportAsPdf(owner, data, environment);
+            }
+            return;
+        }
+        PrintSurface surface(*printer);
+        PrintReportPage(surface, nullptr, true, data, environment.locale);
+        if (surface.PageFailed()) {
+            ShowStopMessage(owner, PrintTitle,
+                            QStringLiteral("Не удалось напечатать отчет на принтере «%1».\n"
+                                           "Проверьте, что принтер подключен и готов к работе.")
+                                .arg(printer->DisplayName()));
+        }
+        return;
+    }
+
+    // The preview measures the printer too; without one, a stand-in US Letter printer.
+    StandInPrinterDevice standIn;
+    PrinterDevice& measured = printer != nullptr ? *printer : standIn;
+    PrintPreview preview(owner);
+    if (!data.logo.isNull()) {
+        preview.setWindowIcon(QIcon(data.logo));
+    }
+    preview.SetSavePdfAction([&] { SaveReportAsPdf(&preview, data, environment); });
+    PrintSurface surface(measured);
+    PrintReportPage(surface, preview.Picture1(), false, data, environment.locale);
+    preview.exec();
+}
+
+} // namespace zorvel

@@ -1,0 +1,70 @@
+#include "report/printer_devices.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinterInfo>
+
+namespace zorvel {
+
+namespace {
+
+constexpr int PdfDotsPerInch = 600;
+constexpr double LetterMarginInches = 0.25;
+
+} // namespace
+
+std::unique_ptr<SystemPrinterDevice> SystemPrinterDevice::OpenDefault() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        return nullptr;
+    }
+    return std::make_unique<SystemPrinterDevice>(info);
+}
+
+SystemPrinterDevice::SystemPrinterDevice(const QPrinterInfo& info)
+    : printer_(info, QPrinter::HighResolution) {
+    printer_.setDocName(QStringLiteral("Zorvel"));
+    printer_.setCreator(QStringLiteral("Zorvel 2.92c"));
+}
+
+QSizeF SystemPrinterDevice::PrintableSizeInches() const {
+    return printer_.pageLayout().paintRect(QPageLayout::Inch).size();
+}
+
+double SystemPrinterDevice::TwipsPerPixelX() const {
+    return TwipsPerInch / printer_.logicalDpiX();
+}
+
+double SystemPrinterDevice::TwipsPerPixelY() const {
+    return TwipsPerInch / printer_.logicalDpiY();
+}
+
+bool SystemPrinterDevice::DocumentSucceeded() const {
+    return printer_.printerState() != QPrinter::Error &&
+           printer_.printerState() != QPrinter::Aborted;
+}
+
+PdfFileDevice::PdfFileDevice(const QString& fileName) : fileName_(fileName), writer_(fileName) {
+    writer_.setResolution(PdfDotsPerInch);
+    writer_.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+        QMarginsF(LetterMarginInches, LetterMarginInches, LetterMarginInches, LetterMarginInches),
+        QPageLayout::Inch));
+    writer_.setCreator(QStringLiteral("Zorvel 2.92c"));
+    writer_.setTitle(QStringLiteral("Расчет количества светильников"));
+}
+
+QSizeF PdfFileDevice::PrintableSizeInches() const {
+    return writer_.pageLayout().paintRect(QPageLayout::Inch).size();
+}
+
+double PdfFileDevice::TwipsPerPixelX() const {
+    return TwipsPerInch / writer_.resolution();
+}
+
+double PdfFileDevice::TwipsPerPixelY() const {
+    return TwipsPerInch / writer_.resolution();
+}
+
+} // namespace zorvel
