@@ -108,10 +108,39 @@ void PaintLouvre(QPainter& p) {
     p.drawRect(QRectF(edge, edge, inner, inner));
 }
 
+// The finished picture: the studio background, whatever glows on it, a soft shadow of the
+// luminaire (lit from the upper left) that separates it from the background, the luminaire.
+QImage Compose(const Scene& scene, const std::function<void(QPainter&)>& backdrop = {}) {
+    QImage image = Canvas();
+    QImage layer(PictureSize, PictureSize, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        scene.Render(painter);
+    }
+    // Blur by shrinking and growing again; darken to a shadow of the layer's coverage.
+    const int small = PictureSize / 10;
+    QImage shadow =
+        layer.scaled(small, small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .scaled(PictureSize, PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    {
+        QPainter tint(&shadow);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(shadow.rect(), QColor(40, 52, 70, 80));
+    }
+    QPainter painter(&image);
+    if (backdrop) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        backdrop(painter);
+    }
+    painter.drawImage(QPointF(5, 8), shadow);
+    painter.drawImage(0, 0, layer);
+    return image;
+}
+
 } // namespace
 
 QImage DrawRecessedLouvre() {
-    QImage image = Canvas();
     View view(-28, -42);
     view.Fit({0, 0, 0}, {600, 600, 14}, Frame);
     Scene scene(view);
@@ -121,9 +150,7 @@ QImage DrawRecessedLouvre() {
         p.setTransform(view.PlaneTransform({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
         PaintLouvre(p);
     });
-    QPainter painter(&image);
-    scene.Render(painter);
-    return image;
+    return Compose(scene);
 }
 
 namespace {
@@ -163,7 +190,6 @@ std::vector<QPointF> BodyProfile(double y0, double y1, double z0, double z1, dou
 } // namespace
 
 QImage DrawSurfaceOpal() {
-    QImage image = Canvas();
     const double length = 1250, width = 200;
     View view(-58, -36);
     view.Fit({0, 0, 0}, {length, width, 95}, Frame);
@@ -174,13 +200,10 @@ QImage DrawSurfaceOpal() {
     scene.AddExtrusion(capProfile, 0, 28, WhitePaint(), true);
     scene.AddExtrusion(capProfile, length - 28, length, WhitePaint(), true);
     scene.AddExtrusion(DiffuserProfile(10, width - 10, 42, 6), 28, length - 28, Opal(), true);
-    QPainter painter(&image);
-    scene.Render(painter);
-    return image;
+    return Compose(scene);
 }
 
 QImage DrawOpenIndustrial() {
-    QImage image = Canvas();
     const double length = 1300;
     View view(-58, -56);
     view.Fit({0, -125, 0}, {length, 125, 110}, Frame);
@@ -206,13 +229,10 @@ QImage DrawOpenIndustrial() {
         p.setPen(halo);
         p.drawLine(a, b);
     });
-    QPainter painter(&image);
-    scene.Render(painter);
-    return image;
+    return Compose(scene);
 }
 
 QImage DrawSuspendedDirectIndirect() {
-    QImage image = Canvas();
     const double length = 1400, ceiling = 480;
     View view(-52, -16);
     view.Fit({0, 0, 0}, {length, 80, ceiling}, Frame);
@@ -221,10 +241,10 @@ QImage DrawSuspendedDirectIndirect() {
     const QPointF glowCentre = view({length / 2, 40, ceiling});
     const double glowWidth =
         (view({length, 40, ceiling}) - view({0, 40, ceiling})).manhattanLength();
-    scene.AddOverlay(-1e9, [glowCentre, glowWidth](QPainter& p) {
+    const auto backdrop = [glowCentre, glowWidth](QPainter& p) {
         Glow(p, glowCentre, glowWidth * 0.62, glowWidth * 0.2, 255);
         Glow(p, glowCentre, glowWidth * 0.4, glowWidth * 0.12, 255);
-    });
+    };
     const Material body = Aluminium();
     scene.AddExtrusion(BodyProfile(0, 80, 0, 70, 14), 0, length, body, true);
     const Material strip{QColor(255, 252, 240), 1, 0, 0, 1, true};
@@ -233,13 +253,10 @@ QImage DrawSuspendedDirectIndirect() {
         scene.AddCylinder({x, 40, 70}, {x, 40, ceiling - 14}, 1.6, DarkMetal(), 8);
         scene.AddCylinder({x, 40, ceiling - 14}, {x, 40, ceiling}, 32, WhitePaint(), 32);
     }
-    QPainter painter(&image);
-    scene.Render(painter);
-    return image;
+    return Compose(scene, backdrop);
 }
 
 QImage DrawCompactDownlight() {
-    QImage image = Canvas();
     View view(-20, -48);
     view.Fit({-120, -120, 0}, {120, 120, 95}, Frame);
     Scene scene(view);
@@ -259,19 +276,16 @@ QImage DrawCompactDownlight() {
     const double r = 60 * view.Scale();
     scene.AddOverlay(view.Depth({0, 0, 0}),
                      [throat, r](QPainter& p) { Glow(p, throat, r * 1.4, r * 1.0, 255); });
-    QPainter painter(&image);
-    scene.Render(painter);
-    return image;
+    return Compose(scene);
 }
 
 QImage DrawLedPanel() {
-    QImage image = Canvas();
     View view(-28, -46);
     view.Fit({0, 0, 0}, {600, 600, 22}, Frame);
     Scene scene(view);
     const QPointF centre = view({300, 300, 0});
     const double halo = 430 * view.Scale();
-    scene.AddOverlay(-1e9, [centre, halo](QPainter& p) { Glow(p, centre, halo, halo * 0.8, 150); });
+    const auto backdrop = [centre, halo](QPainter& p) { Glow(p, centre, halo, halo * 0.8, 150); };
     scene.AddBox({0, 0, 0}, {600, 600, 22}, WhitePaint());
     scene.AddOverlay(view.Depth({300, 300, 0}) + 1e-3, [view](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
@@ -284,13 +298,10 @@ QImage DrawLedPanel() {
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(22, 22, 556, 556));
     });
-    QPainter painter(&image);
-    scene.Render(painter);
-    return image;
+    return Compose(scene, backdrop);
 }
 
 QImage DrawHighBay() {
-    QImage image = Canvas();
     View view(-20, -18);
     view.Fit({-230, -230, 0}, {230, 230, 560}, Frame);
     Scene scene(view);
@@ -313,13 +324,10 @@ QImage DrawHighBay() {
     const double r = 200 * view.Scale();
     scene.AddOverlay(view.Depth({0, 0, 200}),
                      [mouth, r](QPainter& p) { Glow(p, mouth, r, r * 0.55, 200); });
-    QPainter painter(&image);
-    scene.Render(painter);
-    return image;
+    return Compose(scene);
 }
 
 QImage DrawPrismatic() {
-    QImage image = Canvas();
     const double length = 1250, width = 190;
     View view(-58, -36);
     view.Fit({0, 0, 0}, {length, width, 90}, Frame);
@@ -349,9 +357,7 @@ QImage DrawPrismatic() {
                 p.drawLine(QPointF(x + face.height(), face.top()), QPointF(x, face.bottom()));
             }
         });
-    QPainter painter(&image);
-    scene.Render(painter);
-    return image;
+    return Compose(scene);
 }
 
 std::vector<Drawing> LuminaireDrawings() {
