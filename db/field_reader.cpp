@@ -5,6 +5,7 @@
 #include "db/text_encoding.h"
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -87,32 +88,64 @@ void FieldReader::fail(const std::string& reason) const {
     throw DatabaseError(name_, nextFieldNumber(), reason);
 }
 
-void FieldReader::append(Field& field, unsigned char byte) {
-    if (byte == 0) {
-        fail("the field holds a NUL byte; this is not a text file");
+bool FieldReader::buffered() {
+    if (pos_ < end_) {
+        return true;
     }
-    if (utf8_ || byte < 0x80) {
-        field.text.push_back(static_cast<char>(byte));
-    } else {
-        AppendCp1251AsUtf8(field.text, byte);
+    if (atEndOfFile_) {
+        return false;
     }
-    if (field.text.size() > MaxFieldBytes) {
+    fill();
+    return pos_ < end_;
+}
+
+void FieldReader::checkLength(const Field& field, std::size_t more) const {
+    if (field.text.size() > MaxFieldBytes || more > MaxFieldBytes - field.text.size()) {
         fail("the field is longer than " + std::to_string(MaxFieldBytes) + " bytes");
     }
+}
+
+void FieldReader::append(Field& field, const unsigned char* bytes, std::size_t count) {
+    if (std::memchr(bytes, 0, count) != nullptr) {
+        fail("the field holds a NUL byte; this is not a text file");
+    }
+    checkLength(field, count);
+    if (utf8_) {
+        field.text.append(reinterpret_cast<const char*>(bytes), count);
+        return;
+    }
+    const unsigned char* const stop = bytes + count;
+    while (bytes < stop) {
+        const unsigned char* ascii = bytes;
+        while (ascii < stop && *ascii < 0x80) {
+            ++ascii;
+        }
+        field.text.append(reinterpret_cast<const char*>(bytes),
+                          static_cast<std::size_t>(ascii - bytes));
+        for (bytes = ascii; bytes < stop && *bytes >= 0x80; ++bytes) {
+            AppendCp1251AsUtf8(field.text, *bytes);
+        }
+    }
+    // A windows-1251 letter takes up to three bytes of UTF-8.
+    checkLength(field, 0);
 }
 
 void FieldReader::readQuoted(Field& field) {
     advance(); // the opening quote
     for (;;) {
-        const int c = peek();
-        if (c == EndOfFile) {
+        if (!buffered()) {
             fail("the file ends before the closing double quote");
         }
-        advance();
-        if (c == '"') {
+        const unsigned char* begin = buffer_.get() + pos_;
+        const auto* quote = static_cast<const unsigned char*>(std::memchr(begin, '"', end_ - pos_));
+        const std::size_t count =
+            quote != nullptr ? static_cast<std::size_t>(quote - begin) : end_ - pos_;
+        append(field, begin, count);
+        pos_ += count;
+        if (quote != nullptr) {
+            advance(); // the closing quote
             break;
         }
-        append(field, static_cast<unsigned char>(c));
     }
     while (!IsSeparatorOrEnd(peek())) { // whatever stands between the quote and the separator
         advance();
@@ -121,17 +154,31 @@ void FieldReader::readQuoted(Field& field) {
 }
 
 void FieldReader::readPlain(Field& field) {
-    std::size_t spaces = 0; // spaces seen but not yet known to lie inside the field
-    for (int c = peek(); !IsSeparatorOrEnd(c); c = peek()) {
-        advance();
-        if (c == ' ') {
-            ++spaces;
-            continue;
+    // Spaces at the end of a stretch are held back as a count: they belong to the field only
+    // if more of it follows, and a long run of them before a separator costs no memory.
+    std::size_t spaces = 0;
+    while (buffered()) {
+        const unsigned char* const begin = buffer_.get() + pos_;
+        const unsigned char* const stop = buffer_.get() + end_;
+        const unsigned char* separator = begin;
+        while (separator < stop && !IsSeparatorOrEnd(*separator)) {
+            ++separator;
         }
-        for (; spaces > 0; --spaces) {
-            append(field, ' ');
+        const unsigned char* contentEnd = separator;
+        while (contentEnd > begin && contentEnd[-1] == ' ') {
+            --contentEnd;
         }
-        append(field, static_cast<unsigned char>(c));
+        if (contentEnd > begin) {
+            checkLength(field, spaces);
+            field.text.append(spaces, ' ');
+            spaces = 0;
+            append(field, begin, static_cast<std::size_t>(contentEnd - begin));
+        }
+        spaces += static_cast<std::size_t>(separator - contentEnd);
+        pos_ = static_cast<std::size_t>(separator - buffer_.get());
+        if (separator < stop) {
+            break;
+        }
     }
     if (field.text.empty()) {
         field.kind = Field::Kind::Empty;

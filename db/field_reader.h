@@ -76,7 +76,9 @@ private:
     void advance() { ++pos_; }
     void fill();
     [[noreturn]] void fail(const std::string& reason) const;
-    void append(Field& field, unsigned char byte);
+    bool buffered(); // false at the end of the file
+    void checkLength(const Field& field, std::size_t more) const;
+    void append(Field& field, const unsigned char* bytes, std::size_t count);
     void readQuoted(Field& field);
     void readPlain(Field& field);
     void endField(Field& field);

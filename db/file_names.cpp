@@ -1,7 +1,5 @@
 #include "db/file_names.h"
 
-#include <filesystem>
-
 namespace zorvel {
 
 std::string UnsafeFileNameReason(std::string_view name) {
@@ -23,9 +21,12 @@ std::string UnsafeFileNameReason(std::string_view name) {
             return "it holds a control character";
         }
     }
-    const std::u8string text(name.begin(), name.end());
-    if (std::filesystem::path(text).has_root_path()) {
-        return "the name is absolute";
+    // A drive ("C:", "C:name"): absolute or drive-relative on Windows, refused everywhere so
+    // that a database behaves the same on every system. Rooted names start with a separator.
+    const auto first = static_cast<unsigned char>(name[0]);
+    if (name.size() >= 2 && name[1] == ':' &&
+        ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))) {
+        return "the name starts with a drive";
     }
     return {};
 }

@@ -6,9 +6,10 @@
 namespace zorvel {
 
 // Why `name` (UTF-8) cannot name a file inside the folder "Dbase", or the empty text when it
-// can. Refused: the empty name, "." and "..", a slash or backslash anywhere, a name with a
-// root (absolute, or a drive such as "C:" on Windows), and control characters (U+0000..U+001F,
-// U+007F..U+009F). Such a name could reach outside the folder or cannot be a file's name.
+// can. Refused: the empty name, "." and "..", a slash or backslash anywhere (so no absolute
+// or relative path), a drive prefix such as "C:" (on every system, so that a database behaves
+// the same everywhere), and control characters (U+0000..U+001F, U+007F..U+009F). Such a name
+// could reach outside the folder or cannot be a file's name.
 std::string UnsafeFileNameReason(std::string_view name);
 
 } // namespace zorvel

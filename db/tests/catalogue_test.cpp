@@ -240,8 +240,8 @@ TEST_P(UnsafeNames, AreRefusedBeforeAnyFileIsTouched) {
 INSTANTIATE_TEST_SUITE_P(Names, UnsafeNames,
                          testing::Values("", ".", "..", "../secret.txt", "..\\secret.txt",
                                          "sub/x.lmp", "sub\\x.lmp", "/etc/passwd", "C:\\x.lmp",
-                                         "a\x01.lmp", "a\x7F.lmp", "a\r\n.lmp", "a\xC2\x85.lmp",
-                                         std::string("a\0.lmp", 6)));
+                                         "C:x.lmp", "z:", "a\x01.lmp", "a\x7F.lmp", "a\r\n.lmp",
+                                         "a\xC2\x85.lmp", std::string("a\0.lmp", 6)));
 
 } // namespace
 } // namespace zorvel
