@@ -50,8 +50,17 @@ void RecordingPaintEngine::drawRects(const QRectF* rects, int count) {
 }
 
 void RecordingPaintEngine::drawTextItem(const QPointF& point, const QTextItem& item) {
+    // Text layout hands a line over in runs (one per script or font); a run that goes on the
+    // line of the text before it is part of that text.
+    const QPointF baseline = Transform().map(point);
+    if (!ops.empty() && ops.back().kind == RecordedOp::Text &&
+        ops.back().baseline.y() == baseline.y() && ops.back().font == item.font() &&
+        baseline.x() > ops.back().baseline.x()) {
+        ops.back().text += item.text();
+        return;
+    }
     RecordedOp op{RecordedOp::Text, {}, {}, {}, {}, {}, {}, false};
-    op.baseline = Transform().map(point);
+    op.baseline = baseline;
     op.text = item.text();
     op.font = item.font();
     op.penColor = PenColor();

@@ -21,10 +21,10 @@ namespace zorvel::test {
 struct RecordedOp {
     enum Kind { Line, Rect, Text, Picture };
     Kind kind;
-    QLineF line;      // Line: device pixels
-    QRectF rect;      // Rect, Picture: device pixels
-    QPointF baseline; // Text: device pixels
-    QString text;
+    QLineF line;           // Line: device pixels
+    QRectF rect;           // Rect, Picture: device pixels
+    QPointF baseline;      // Text: device pixels
+    QString text;          // Text: the whole line, whatever runs the layout made of it
     QFont font;            // Text
     QColor penColor;       // Line, Rect, Text
     bool cosmetic = false; // Line, Rect

@@ -1,0 +1,95 @@
+#pragma once
+
+// Shared by the report tests: a sample report, a printer the test keeps while the report owns a
+// handle to it, the watcher of modal windows, and the poppler tools.
+
+#include "recording_device.h"
+#include "report/calculation_report.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace zorvel::test {
+
+// The room of the worked example: 6.5 x 9.5 x 3 m, working plane 0.8 m, room index 1.75,
+// reflectances 0.7 / 0.5 / 0.3, Russian norms, offices.
+inline ReportData SampleReport() {
+    ReportData data;
+    data.design.RoomLength = 6.5;
+    data.design.RoomWidth = 9.5;
+    data.design.RoomHeight = 3;
+    data.design.PlaneHeight = 0.8;
+    data.design.RoomIndex = 1.75;
+    data.design.CeilingRefl = 0.7;
+    data.design.WallRefl = 0.5;
+    data.design.FloorRefl = 0.3;
+    data.design.NormLux = {300, 500};
+    data.design.SafetyFactor = 1.4;
+    data.design.LampsPerLuminaire = 2;
+    data.roomTypeText = QStringLiteral("Рабочие кабинеты, офисы");
+    data.luminaireText = QStringLiteral("ЛПО 2x36 открытый");
+    data.lampText = QStringLiteral("ЛБ 36");
+    data.lampFlux = 2800;
+    data.countText = QStringLiteral("35");
+    data.logo = QPixmap(32, 32);
+    data.logo.fill(QColor(220, 0, 0));
+    data.luminairePicture = QPixmap(64, 48);
+    data.luminairePicture.fill(QColor(0, 160, 0));
+    return data;
+}
+
+// A printer handle for the report that draws on a printer the test owns and inspects.
+class BorrowedPrinter : public PrinterDevice {
+public:
+    explicit BorrowedPrinter(RecordingPrinter& printer) : printer_(printer) {}
+    QSizeF PrintableSizeInches() const override { return printer_.PrintableSizeInches(); }
+    double TwipsPerPixelX() const override { return printer_.TwipsPerPixelX(); }
+    double TwipsPerPixelY() const override { return printer_.TwipsPerPixelY(); }
+    QPaintDevice* PaintTarget() override { return printer_.PaintTarget(); }
+    bool DocumentSucceeded() const override { return printer_.DocumentSucceeded(); }
+    QString DisplayName() const override { return printer_.DisplayName(); }
+
+private:
+    RecordingPrinter& printer_;
+};
+
+// Runs `handler` once on the next modal window shown (a message box, the preview window), from
+// within its event loop. The handler must close the window.
+inline void WhenModalShown(std::function<void(QWidget*)> handler) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, handler] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        handler(modal);
+    });
+    timer->start();
+}
+
+// Output of a poppler tool (pdftotext, pdffonts, ...) run on `arguments`; empty when it fails.
+inline QString RunTool(const QString& tool, const QStringList& arguments) {
+    const QString path = QStandardPaths::findExecutable(tool);
+    if (path.isEmpty()) {
+        return QString();
+    }
+    QProcess process;
+    process.start(path, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace zorvel::test
