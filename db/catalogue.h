@@ -23,13 +23,18 @@ using LuminaireCatalogue = std::vector<CatalogueRow>;
 inline constexpr const char* CatalogueFileName = "zorvel.ini";
 inline constexpr const char* DatabaseFolderName = "Dbase";
 
-// Reads `folder`/zorvel.ini (the working directory by default). Throws DatabaseError.
+// Reads `folder`/zorvel.ini (the working directory by default): a count, then five fields per
+// type. Throws DatabaseError, naming the field, when the file cannot be read, ends early, the
+// count is not a whole number 0 or more, an AvgToMinRatio is text or negative, or a file name
+// is not a plain file name (see UnsafeFileNameReason). Fields after the last type are not read.
 LuminaireCatalogue LoadCatalogue(const std::filesystem::path& folder = {});
 
-// The path of a luminaire file named in the catalogue: `folder`/Dbase/`fileName`. When the
-// exact name does not exist, a file in Dbase whose name differs only in letter case is used.
-// Throws DatabaseError for a name that could leave the folder (separators, "." or "..",
-// absolute, control characters) or is empty.
+// The path of a luminaire file named in the catalogue: `folder`/Dbase/`fileName` (UTF-8), with
+// the platform's separator. When the exact name does not exist, a file in Dbase whose name
+// differs only in letter case (ASCII and the Cyrillic letters of windows-1251) is used, the
+// first in byte order should there be several; when none does, the exact path is returned and
+// opening it fails. Throws DatabaseError (field 0) for a name that could leave the folder or
+// name no file: empty, "." or "..", a slash or backslash, a drive prefix, control characters.
 std::filesystem::path LuminaireFilePath(const std::string& fileName,
                                         const std::filesystem::path& folder = {});
 

@@ -22,8 +22,14 @@ struct Lamp {
 // Lamps in file order: the lamp at list position p is element p.
 using LampList = std::vector<Lamp>;
 
-// Each reader returns a complete result or throws DatabaseError.
+// Each reader returns a complete result or throws DatabaseError, naming the field.
+
+// A count n (a whole number 1 or more), then LampName and LampFlux (a number 0 or more) for
+// each lamp. Fields after the n-th lamp are not read.
 LampList ReadLampList(const std::filesystem::path& path);
-UtilTable ReadUtilTable(const std::filesystem::path& path); // column 7 filled with RowRoomIndex
+
+// 70 numbers, row 0 first and within a row columns 0 to 6; each decodes to a factor that must
+// not be negative. Column 7 is filled with RowRoomIndex. Fields after the 70th are not read.
+UtilTable ReadUtilTable(const std::filesystem::path& path);
 
 } // namespace zorvel
