@@ -1,3 +1,7 @@
+// Zorvel: interior lighting design by the utilization-factor (lumen) method.
+
+#include "ui/main_window.h"
+#include "ui/start_up.h"
 #include "ui/toolkit.h"
 
 #include <QApplication>
@@ -5,5 +9,10 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setWindowIcon(zorvel::ProgramIcon());
-    return 0;
+
+    zorvel::Zorvel window; // created hidden; start-up shows it
+    if (!zorvel::StartUp(window)) {
+        return 1; // the database is broken; the user has been told
+    }
+    return app.exec();
 }

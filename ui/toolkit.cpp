@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -14,15 +17,14 @@
 #include <QScreen>
 #include <QValidator>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 #include <utility>
 
 static void InitProgramResources() {
     // The icons live in the ui library's resources; a static library needs them registered.
-#ifdef ZORVEL_ICON_RESOURCES
     Q_INIT_RESOURCE(zorvel);
-#endif
 }
 
 namespace zorvel {
@@ -97,6 +99,15 @@ void CentreOnOwner(QWidget* window, QWidget* owner) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
+}
+
+void WaitUntilOnScreen(QWidget* window) {
+    QElapsedTimer clock;
+    clock.start();
+    while (window->windowHandle() != nullptr && !window->windowHandle()->isExposed() &&
+           clock.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 }
 
 QPixmap ProgramIconPixmap() {

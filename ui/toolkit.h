@@ -40,6 +40,10 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
 // Moves `window` so that it is centred on `owner` (on the screen when there is no owner).
 void CentreOnOwner(QWidget* window, QWidget* owner);
 
+// Waits (at most a second) until the window system has put `window` on the screen, so that a
+// window opened over it can be centred on its real position.
+void WaitUntilOnScreen(QWidget* window);
+
 // The program's icon for every window, and its 32 x 32 image for the hidden Logo box and the
 // report.
 QIcon ProgramIcon();

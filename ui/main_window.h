@@ -1,0 +1,87 @@
+#pragma once
+
+#include "calc/error_reporter.h"
+#include "calc/lighting_design.h"
+#include "calc/util_table.h"
+#include "db/catalogue.h"
+#include "db/luminaire_files.h"
+#include "main_window_layout.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+namespace zorvel {
+
+// The main window "Zorvel v.2.92c": every input of the design as a control, bound to the one
+// LightingDesign, the luminaire catalogue and the files of the selected luminaire type.
+// Created hidden; start-up (start_up.h) fills it and shows it.
+class Zorvel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Zorvel(QWidget* parent = nullptr);
+    ~Zorvel() override;
+
+    const MainWindowControls& controls() const { return c_; }
+    LightingDesign& design() { return design_; }
+    const LightingDesign& design() const { return design_; }
+    const LuminaireCatalogue& catalogue() const { return catalogue_; }
+    // The files of the loaded luminaire type; empty before the first successful load.
+    const LampList& lampList() const { return lampList_; }
+    const std::optional<UtilTable>& utilTable() const { return utilTable_; }
+
+    // Replaces the catalogue and lists its DisplayNames in Luminame, without selection.
+    void SetCatalogue(LuminaireCatalogue catalogue);
+
+    // Reads the lamp list, the table and the picture of catalogue row `row` (Luminame position
+    // + 1) and shows them, selecting the first lamp. A missing or broken lamp list or table
+    // changes nothing: the user is asked to reinstall the database and Luminame goes back to the
+    // type loaded before. A missing picture only leaves the image empty.
+    void LoadLuminaire(int row);
+
+    // The Calculate command (Calcbutt) and the report command (PrintIt).
+    void Calculate();
+    void PrintReport();
+
+public slots:
+    // Aboutbutt: opens the help window, modal. Lives in main_window_help.cpp.
+    void OnAboutbuttClick();
+    // A change of the tip window's show-tips box, copied into the one help window's box (the
+    // help window is created hidden first if it does not exist). Lives in main_window_help.cpp.
+    void CopyShowTipsToHelpWindow(int state);
+
+private:
+    void BindEvents();
+    void OnDimensLostFocus();
+    void OnCeilrefClick();
+    void OnNormselectClick();
+    void OnAppnameClick();
+    void OnENLostFocus();
+    void OnKZClick();
+    void OnNlampsLostFocus();
+    void OnLuminameClick();
+    void OnNolumsClick();
+
+    bool CheckLuminaireSelection();
+    void CalcCountIntoNolums();
+    void CalcIlluminanceIntoBoxes();
+    void ShowEN();
+
+    MainWindowControls c_;
+    ErrorReporter reporter_;
+    LightingDesign design_;
+    LuminaireCatalogue catalogue_;
+    LampList lampList_;
+    std::optional<UtilTable> utilTable_;
+    int loadedPosition_ = -1; // Luminame position of the loaded type; -1 before the first
+
+    // The program's one help window, when it exists (it may exist hidden).
+    QPointer<QWidget> helpWindow_;
+};
+
+// The regional decimal separator, UTF-8, for the texts that the user reads.
+std::string RegionalDecimalSeparator();
+
+} // namespace zorvel

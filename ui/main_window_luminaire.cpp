@@ -1,0 +1,86 @@
+// LoadLuminaire, the window side: read everything into temporaries, then replace together.
+
+#include "main_window.h"
+
+#include "db/catalogue.h"
+#include "db/luminaire_files.h"
+#include "toolkit.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+#include <stdexcept>
+
+namespace zorvel {
+
+namespace {
+
+struct LuminaireFiles {
+    LampList lamps;
+    UtilTable table;
+    QPixmap picture; // null when the picture is missing or unreadable
+};
+
+QString NativePath(const std::filesystem::path& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+// The picture alone may fail: the type loads with an empty image.
+QPixmap ReadPicture(const std::string& fileName) {
+    try {
+        return QPixmap(NativePath(LuminaireFilePath(fileName)));
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
+
+// Throws DatabaseError (or a file system error) when the lamp list or the table is unusable.
+LuminaireFiles ReadLuminaireFiles(const CatalogueRow& row) {
+    LuminaireFiles files;
+    files.lamps = ReadLampList(LuminaireFilePath(row.LampFile));
+    if (files.lamps.empty()) {
+        throw std::runtime_error("lamp list without lamps");
+    }
+    files.table = ReadUtilTable(LuminaireFilePath(row.TableFile));
+    files.picture = ReadPicture(row.PictureFile);
+    return files;
+}
+
+} // namespace
+
+void Zorvel::LoadLuminaire(int row) {
+    if (row < 1 || std::size_t(row) > catalogue_.size()) {
+        return;
+    }
+    LuminaireFiles files;
+    try {
+        files = ReadLuminaireFiles(catalogue_[std::size_t(row - 1)]);
+    } catch (const std::runtime_error&) {
+        ShowMessage(this, QString::fromUtf8("Ошибка"),
+                    QString::fromUtf8("Пожалуйста, переустановите базу данных!"),
+                    MessageIcon::Stop);
+        // The type shown must be the type loaded: go back without loading again.
+        const QSignalBlocker blocker(c_.Luminame);
+        c_.Luminame->setCurrentIndex(loadedPosition_);
+        return;
+    }
+
+    lampList_ = std::move(files.lamps);
+    utilTable_ = files.table;
+    c_.Lampname->clear();
+    for (const Lamp& lamp : lampList_) {
+        c_.Lampname->addItem(QString::fromStdString(lamp.LampName));
+    }
+    if (files.picture.isNull()) {
+        c_.Luminaire->clear();
+    } else {
+        c_.Luminaire->setPixmap(files.picture);
+    }
+    c_.Lampname->setCurrentIndex(0);
+    loadedPosition_ = row - 1;
+}
+
+} // namespace zorvel

@@ -1,0 +1,54 @@
+#include "start_up.h"
+
+#include "db/catalogue.h"
+#include "main_window.h"
+#include "settings_store.h"
+#include "tip_window.h"
+#include "toolkit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <stdexcept>
+
+namespace zorvel {
+
+bool StartUp(Zorvel& window) {
+    // 1. The setting, read once; an empty text is stored as "1" and taken as "1".
+    QString showTips = ReadShowTips();
+    if (showTips.isEmpty()) {
+        WriteShowTips(1);
+        showTips = QStringLiteral("1");
+    }
+
+    const MainWindowControls& c = window.controls();
+    try {
+        window.design().ResetDesign();        // 3.
+        c.Nlamps->setCurrentIndex(0);         // 4. "1"; Nlamps is read when it loses the focus
+        c.KZ->setCurrentIndex(3);             // 5. "1.4": its click sets the safety factor
+        window.SetCatalogue(LoadCatalogue()); // 6.
+    } catch (const std::runtime_error&) {
+        ShowMessage(nullptr, QString::fromUtf8("Ошибка"),
+                    QString::fromUtf8("Пожалуйста, переустановите базу данных!"),
+                    MessageIcon::Stop);
+        window.close();
+        return false;
+    }
+
+    // 7. Shown, with the focus in the room length box.
+    c.dimens[0]->setFocus(Qt::OtherFocusReason);
+    window.show();
+    window.activateWindow();
+    WaitUntilOnScreen(&window);
+
+    // 8.
+    if (IsShowTipsOn(showTips)) {
+        zorvelTip tip(&window);
+        QObject::connect(&tip, &zorvelTip::showTipsChanged, &window,
+                         &Zorvel::CopyShowTipsToHelpWindow);
+        tip.Open();
+    }
+    return true;
+}
+
+} // namespace zorvel

@@ -1,0 +1,202 @@
+// The toolkit layer: twips, fixed windows, message boxes and the event rules.
+
+#include "message_catcher.h"
+
+#include "ui/toolkit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace zorvel;
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twips_data() {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("one pixel") << 15 << 1;
+        QTest::newRow("just below half") << 7 << 0;
+        QTest::newRow("half rounds up") << 8 << 1;
+        QTest::newRow("120") << 120 << 8;
+        QTest::newRow("1692") << 1692 << 113;
+        QTest::newRow("7200 client width") << 7200 << 480;
+        QTest::newRow("4944 client height") << 4944 << 330;
+    }
+    void twips() {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(Twips(twips), pixels);
+    }
+
+    void placeAndFixedWindow() {
+        QDialog window;
+        SetupFixedWindow(&window, QStringLiteral("Caption"), 5412, 3288);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Caption"));
+        QCOMPARE(window.size(), QSize(361, 219));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.windowType(), Qt::Dialog);
+        QVERIFY(!(window.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(window.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        QLineEdit box(&window);
+        PlaceTwips(&box, 1920, 360, 492, 288);
+        QCOMPARE(box.geometry(), QRect(128, 24, 33, 19));
+    }
+
+    void programIcon() {
+        const QPixmap icon = ProgramIconPixmap();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QVERIFY(!ProgramIcon().isNull());
+    }
+
+    void messageBox_data() {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("stop") << int(MessageIcon::Stop) << int(QMessageBox::Critical);
+        QTest::newRow("none") << int(MessageIcon::None) << int(QMessageBox::NoIcon);
+    }
+    void messageBox() {
+        QFETCH(int, icon);
+        QFETCH(int, expected);
+        test::MessageCatcher catcher;
+        ShowMessage(nullptr, QString::fromUtf8("Заголовок"), QString::fromUtf8("Текст"),
+                    MessageIcon(icon));
+        QCOMPARE(catcher.messages().size(), std::size_t(1));
+        QCOMPARE(catcher.messages()[0].title, QString::fromUtf8("Заголовок"));
+        QCOMPARE(catcher.messages()[0].text, QString::fromUtf8("Текст"));
+        QCOMPARE(int(catcher.messages()[0].icon), expected);
+    }
+
+    void errorReporterShowsStop() {
+        test::MessageCatcher catcher;
+        WindowErrorReporter(nullptr)("Ошибка", "Введите ненулевые параметры!");
+        QCOMPARE(catcher.messages().size(), std::size_t(1));
+        QCOMPARE(catcher.messages()[0].text, QString::fromUtf8("Введите ненулевые параметры!"));
+        QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
+    }
+
+    void lostFocusReasons_data() {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("raised");
+        QTest::newRow("tab") << int(Qt::TabFocusReason) << 1;
+        QTest::newRow("backtab") << int(Qt::BacktabFocusReason) << 1;
+        QTest::newRow("mouse") << int(Qt::MouseFocusReason) << 1;
+        QTest::newRow("other") << int(Qt::OtherFocusReason) << 1;
+        QTest::newRow("another window") << int(Qt::ActiveWindowFocusReason) << 0;
+        QTest::newRow("popup") << int(Qt::PopupFocusReason) << 0;
+    }
+    void lostFocusReasons() {
+        QFETCH(int, reason);
+        QFETCH(int, raised);
+        QLineEdit box;
+        int count = 0;
+        OnLostFocus(&box, [&count] { ++count; });
+        QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+        QCoreApplication::sendEvent(&box, &out);
+        QFocusEvent in(QEvent::FocusIn, Qt::FocusReason(reason));
+        QCoreApplication::sendEvent(&box, &in);
+        QCOMPARE(count, raised);
+    }
+
+    // A message box shown from a lost-focus handler raises no second lost focus.
+    void messageFromLostFocusRaisesItOnce() {
+        QWidget window;
+        auto* first = new QLineEdit(&window);
+        auto* second = new QLineEdit(&window);
+        second->move(0, 40);
+        int count = 0;
+        OnLostFocus(first, [&] {
+            ++count;
+            ShowMessage(&window, QStringLiteral("t"), QStringLiteral("m"), MessageIcon::Stop);
+        });
+        OnLostFocus(second, [&] { ++count; });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus(Qt::OtherFocusReason);
+        test::MessageCatcher catcher;
+        second->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(catcher.messages().size(), std::size_t(1));
+        QTest::qWait(50);
+        QCOMPARE(count, 1);
+        QCOMPARE(window.focusWidget(), second);
+    }
+
+    void textBoxClick() {
+        QWidget window;
+        auto* other = new QLineEdit(&window);
+        auto* box = new QLineEdit(&window);
+        box->move(0, 40);
+        int clicks = 0;
+        OnTextBoxClick(box, [&clicks] { ++clicks; });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, QStringLiteral("12"));
+        QCOMPARE(clicks, 0);
+        QTest::mouseClick(box, Qt::RightButton);
+        QCOMPARE(clicks, 0);
+        other->setFocus();
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    void listClickAlsoFromProgram() {
+        QComboBox list;
+        list.addItems({QStringLiteral("1"), QStringLiteral("2")});
+        int clicks = 0;
+        OnListClick(&list, [&clicks] { ++clicks; });
+        list.setCurrentIndex(1);
+        list.setCurrentIndex(1); // no change, no click
+        list.setCurrentIndex(0);
+        QCOMPARE(clicks, 2);
+    }
+
+    void optionClickOnlyByUser() {
+        QWidget group;
+        auto* a = new QRadioButton(QStringLiteral("a"), &group);
+        auto* b = new QRadioButton(QStringLiteral("b"), &group);
+        a->setChecked(true);
+        int clicks = 0;
+        OnOptionClick(b, [&clicks] { ++clicks; });
+        b->setChecked(true);
+        a->setChecked(true);
+        QCOMPARE(clicks, 0);
+        b->click();
+        QCOMPARE(clicks, 1);
+        QVERIFY(!a->isChecked());
+    }
+
+    void checkClickOnEveryChange() {
+        QCheckBox box;
+        QList<int> states;
+        OnCheckClick(&box, [&states](int state) { states << state; });
+        box.setChecked(true);
+        box.click();
+        box.setChecked(false); // already clear: no change
+        QCOMPARE(states, (QList<int>{1, 0}));
+    }
+
+    void typingLimitKeepsProgramText() {
+        QLineEdit box;
+        SetTypingLimit(&box, 4);
+        box.setText(QStringLiteral("123456"));
+        QCOMPARE(box.text(), QStringLiteral("123456"));
+        box.clear();
+        QTest::keyClicks(&box, QStringLiteral("98765"));
+        QCOMPARE(box.text(), QStringLiteral("9876"));
+    }
+};
+
+QTEST_MAIN(ToolkitTest)
+#include "toolkit_test.moc"
