@@ -53,6 +53,13 @@ TEST(SampleDatabase, LampListsReadBack) {
     EXPECT_DOUBLE_EQ(first[0].LampFlux, 1350);
 }
 
+TEST(SampleDatabase, GeneratorRowsAreTheProgramsRoomIndices) {
+    ASSERT_EQ(photometry::StandardRoomIndices.size(), RowRoomIndex.size());
+    for (std::size_t row = 0; row < RowRoomIndex.size(); ++row) {
+        EXPECT_EQ(photometry::StandardRoomIndices[row], RowRoomIndex[row]) << "row " << row;
+    }
+}
+
 TEST(SampleDatabase, TablesReadBackAsComputed) {
     const LuminaireCatalogue catalogue = LoadCatalogue(DataFolder);
     const auto luminaires = photometry::SampleLuminaires();
