@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -62,7 +63,8 @@ private:
 };
 
 // Runs `handler` once on the next modal window shown (a message box, the preview window), from
-// within its event loop. The handler must close the window.
+// within its event loop. The handler closes the window; a window it leaves open (a failed check
+// returns early) is closed after it, so that a failing test does not hang.
 inline void WhenModalShown(std::function<void(QWidget*)> handler) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(5);
@@ -73,7 +75,11 @@ inline void WhenModalShown(std::function<void(QWidget*)> handler) {
         }
         timer->stop();
         timer->deleteLater();
+        const QPointer<QWidget> window = modal;
         handler(modal);
+        if (!window.isNull() && window->isVisible()) {
+            window->close();
+        }
     });
     timer->start();
 }
