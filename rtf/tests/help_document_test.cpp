@@ -1,0 +1,161 @@
+// The bundled help document reads without loss: every paragraph of its source text comes out
+// of the reader with the same text, and the headings and terms carry their formatting.
+#include "rtf/rtf_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zorvel::rtf::Document;
+using zorvel::rtf::ReadRtf;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file.good()) << path;
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+// The paragraphs that the source text of the help document describes, as plain text: block
+// markers become the list text of the generator ("•\t" for bullets, "1.\t" for steps), and
+// inline markup (**bold**, _{sub}, ^{super}) is dropped.
+std::vector<std::string> SourceParagraphs(const std::string& source) {
+    static const std::regex inlineMarkup(R"(\*\*|_\{|\^\{|\})");
+    static const std::regex step(R"(^(\d)\. )");
+    std::vector<std::string> paragraphs;
+    std::string block;
+    const auto flush = [&] {
+        if (!block.empty()) {
+            paragraphs.push_back(std::regex_replace(block, inlineMarkup, ""));
+            block.clear();
+        }
+    };
+    std::istringstream lines(source);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty()) {
+            flush();
+            continue;
+        }
+        std::smatch match;
+        for (const char* prefix : {"!! ", "!: ", "## ", "# ", "= "}) {
+            if (line.rfind(prefix, 0) == 0) {
+                flush();
+                block = line.substr(std::string(prefix).size());
+                flush();
+                break;
+            }
+        }
+        if (line.rfind("- ", 0) == 0) {
+            flush();
+            block = "\u2022\t" + line.substr(2);
+            flush();
+        } else if (std::regex_search(line, match, step)) {
+            flush();
+            block = match[1].str() + ".\t" + line.substr(3);
+            flush();
+        } else if (line[0] != '!' && line[0] != '#' && line[0] != '=') {
+            block += block.empty() ? line : " " + line;
+        }
+    }
+    flush();
+    return paragraphs;
+}
+
+class HelpDocument : public testing::Test {
+protected:
+    void SetUp() override {
+        rtf_ = ReadFile(ZORVEL_SOURCE_DIR "/data/zorvelhelp.rtf");
+        doc_ = ReadRtf(rtf_);
+    }
+
+    std::string rtf_;
+    Document doc_;
+};
+
+TEST_F(HelpDocument, IsSavedAsAWordProcessorSavesIt) {
+    EXPECT_EQ(rtf_.rfind(R"({\rtf1\ansi\ansicpg1251\deff0)", 0), 0u);
+    EXPECT_NE(rtf_.find("\r\n"), std::string::npos);
+    EXPECT_EQ(rtf_.find_first_of(std::string("\x80\xff", 2)), std::string::npos)
+        << "Cyrillic goes as \\'hh escapes, never as raw bytes";
+    for (char c : rtf_) {
+        ASSERT_TRUE(static_cast<unsigned char>(c) < 0x80);
+    }
+    ASSERT_NE(doc_.FindFont(0), nullptr);
+    EXPECT_EQ(doc_.FindFont(0)->charset, 204);
+    EXPECT_EQ(doc_.FindFont(0)->codePage, 1251);
+}
+
+TEST_F(HelpDocument, ReadsEveryParagraphOfItsSource) {
+    const std::vector<std::string> expected =
+        SourceParagraphs(ReadFile(ZORVEL_SOURCE_DIR "/rtf/tools/zorvelhelp.txt"));
+    ASSERT_GT(expected.size(), 80u);
+    ASSERT_EQ(doc_.paragraphs.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(doc_.paragraphs[i].PlainText(), expected[i]) << "paragraph " << i;
+    }
+}
+
+TEST_F(HelpDocument, HeadingsAreBoldParagraphsOfTheirOwn) {
+    const std::vector<std::string> headings = {
+        "Что делает программа",
+        "Метод коэффициента использования",
+        "Индекс помещения",
+        "Коэффициенты отражения",
+        "Системы норм и отношение z",
+        "Коэффициент запаса",
+        "Главное окно",
+        "Обратный расчет: освещенность по числу светильников",
+        "Отчет и предварительный просмотр",
+        "База данных светильников",
+        "Совет дня",
+        "Окно помощи",
+    };
+    for (const std::string& heading : headings) {
+        SCOPED_TRACE(heading);
+        const zorvel::rtf::Paragraph* found = nullptr;
+        for (const auto& paragraph : doc_.paragraphs) {
+            if (paragraph.PlainText() == heading) {
+                found = &paragraph;
+            }
+        }
+        ASSERT_NE(found, nullptr);
+        ASSERT_EQ(found->runs.size(), 1u);
+        EXPECT_TRUE(found->runs[0].format.bold);
+        EXPECT_GT(found->runs[0].format.halfPoints, 18);
+        EXPECT_FALSE(found->runs[0].format.automaticColour);
+    }
+}
+
+TEST_F(HelpDocument, NamesTheProgramsTextsAndFormulas) {
+    const std::string text = doc_.PlainText();
+    for (const char* phrase : {
+             "N = Kз · E · z · S / (n · Φ · η)",
+             "N = Kз · E · S / (n · Φ · η)",
+             "i = A · B / ((A + B) · h)",
+             "«Введите ненулевые параметры!»",
+             "«Задайте правильную высоту плоскости!»",
+             "«Пожалуйста, укажите тип светильника!»",
+             "«Пожалуйста, переустановите базу данных!»",
+             "«Сохранить в PDF...»",
+             "zorvel.ini",
+             "Dbase",
+             "windows-1251",
+             "Показывать советы при запуске",
+         }) {
+        EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
+    }
+    EXPECT_EQ(text.find('\\'), std::string::npos);
+    EXPECT_EQ(text.find('{'), std::string::npos);
+    EXPECT_EQ(text.find('?'), std::string::npos) << "a \\u fallback was not skipped";
+    EXPECT_EQ(text.find("\uFFFD"), std::string::npos);
+}
+
+} // namespace
