@@ -65,11 +65,15 @@ public:
     bool InverseMode = false;
 
     void ResetDesign();
+    // Stores the four dimensions, corrects a zero length, width or height (6, 9, 3) and a
+    // working plane less than 0.5 m below the ceiling, one message for each, and computes
+    // RoomIndex cut to two decimals. When length + width is 0, or the dimensions are too large
+    // for a finite index, it reports that and RoomIndex keeps its previous value.
     RoomGeometry ComputeRoomIndex(double length, double width, double height, double planeHeight,
                                   const ErrorReporter& report);
     void SetReflectances(double ceiling, double wall, double floor);
     NormChoice ChooseNormSystem(NormSystemKind system);
-    double ChooseRoomType(int position); // -1: no selection, nothing changes
+    double ChooseRoomType(int position); // -1 (no selection) or beyond the table: no change
     double SetIlluminance(double lux);
     void SetSafetyFactor(double factor);
     void SetLampsPerLuminaire(double count);

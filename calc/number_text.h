@@ -14,12 +14,15 @@ double ParseNumber(std::string_view text);
 
 // A stored value for the program's boxes: plain decimal notation with a period, at most 15
 // significant digits, no trailing zeros, no leading zero before the point (0.8 -> ".8",
-// -0.8 -> "-.8"), never an exponent; minus zero is "0".
+// -0.8 -> "-.8"), never an exponent; minus zero is "0". Infinity and NaN, which the
+// calculations never store, are written as "0" so that a box never holds unreadable text.
 std::string FormatNumber(double value);
 
 // A value for the user to read, by the regional settings: `decimalSeparator` (UTF-8) between
 // the whole and the fractional part, shortest form of up to 15 significant digits, a zero
 // before the separator below 1 (0.7 -> "0,7"), no digit grouping, never an exponent.
+// "Shortest form" means rounded to 15 significant digits, trailing zeros dropped (0.1 + 0.2
+// gives "0,3"). Minus zero, infinity and NaN give "0".
 std::string FormatNumberLocal(double value, std::string_view decimalSeparator);
 
 } // namespace zorvel
