@@ -5,6 +5,7 @@
 #include "report/wrapping_button.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPushButton>
 
 namespace zorvel {
@@ -16,6 +17,11 @@ PrintPreview::PrintPreview(QWidget* owner) : QDialog(owner) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(QApplication::windowIcon());
+    // The face of the program's other windows: Arial's metric twin at the classic dialog size.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    setFont(font);
     setFixedSize(TwipsToPixels(4944), TwipsToPixels(4848));
 
     picture_ = new PreviewPicture(this);
@@ -26,10 +32,11 @@ PrintPreview::PrintPreview(QWidget* owner) : QDialog(owner) {
     PlaceInTwips(ok_, 3960, 240, 852, 372);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Two lines: the caption is wider than the space beside the page.
+    // Under OK, right edges aligned, in two lines: the caption is wider than the space beside
+    // the page (Picture1 always ends narrower than 3720 twips after BeginPage).
     savePdfButton_ = new WrappingButton(QStringLiteral("Сохранить в PDF..."), this);
     savePdfButton_->setObjectName(QStringLiteral("SavePdf"));
-    PlaceInTwips(savePdfButton_, 3840, 720, 972, 612);
+    PlaceInTwips(savePdfButton_, 3720, 720, 1092, 552);
     connect(savePdfButton_, &QPushButton::clicked, this, [this] {
         if (savePdf_) {
             savePdf_();
