@@ -39,6 +39,13 @@ LuminaireCatalogue LoadCatalogue(const std::filesystem::path& folder) {
         const std::uint64_t count = ReadCount(reader);
         LuminaireCatalogue catalogue; // grows with the types actually read, never with `count`
         for (std::uint64_t i = 0; i < count; ++i) {
+            if (catalogue.size() == MaxCatalogueTypes) {
+                // Checked as the types are read, so that a huge count in a short file still
+                // fails at the end of its data.
+                throw DatabaseError(reader.fileName(), reader.fieldsRead() + 1,
+                                    "more than " + std::to_string(MaxCatalogueTypes) +
+                                        " luminaire types");
+            }
             CatalogueRow row;
             row.DisplayName = ReadText(reader);
             row.TableFile = ReadFileName(reader);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,10 +24,15 @@ using LuminaireCatalogue = std::vector<CatalogueRow>;
 inline constexpr const char* CatalogueFileName = "zorvel.ini";
 inline constexpr const char* DatabaseFolderName = "Dbase";
 
+// The most luminaire types a catalogue may hold: a bound on memory and on the length of the
+// list for a damaged or hostile file.
+inline constexpr std::size_t MaxCatalogueTypes = 10'000;
+
 // Reads `folder`/zorvel.ini (the working directory by default): a count, then five fields per
 // type. Throws DatabaseError, naming the field, when the file cannot be read, ends early, the
-// count is not a whole number 0 or more, an AvgToMinRatio is text or negative, or a file name
-// is not a plain file name (see UnsafeFileNameReason). Fields after the last type are not read.
+// count is not a whole number 0 or more, there are more than MaxCatalogueTypes, an AvgToMinRatio is
+// text or negative, or a file name is not a plain file name (see UnsafeFileNameReason). Fields
+// after the last type are not read.
 LuminaireCatalogue LoadCatalogue(const std::filesystem::path& folder = {});
 
 // The path of a luminaire file named in the catalogue: `folder`/Dbase/`fileName` (UTF-8), with

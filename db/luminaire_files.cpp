@@ -39,6 +39,12 @@ LampList ReadLampList(const std::filesystem::path& path) {
         }
         LampList lamps; // grows with the lamps actually read, never with `count`
         for (std::uint64_t i = 0; i < count; ++i) {
+            if (lamps.size() == MaxLampsPerType) {
+                // Checked as the lamps are read, so that a huge count in a short file still
+                // fails at the end of its data.
+                throw DatabaseError(reader.fileName(), reader.fieldsRead() + 1,
+                                    "more than " + std::to_string(MaxLampsPerType) + " lamps");
+            }
             Lamp lamp;
             lamp.LampName = ReadText(reader);
             lamp.LampFlux = ReadNonNegative(reader);

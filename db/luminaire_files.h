@@ -2,6 +2,7 @@
 
 #include "calc/util_table.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,10 +23,14 @@ struct Lamp {
 // Lamps in file order: the lamp at list position p is element p.
 using LampList = std::vector<Lamp>;
 
+// The most lamps a lamp list may hold: a bound on memory and on the length of the list for a
+// damaged or hostile file.
+inline constexpr std::size_t MaxLampsPerType = 1'000;
+
 // Each reader returns a complete result or throws DatabaseError, naming the field.
 
-// A count n (a whole number 1 or more), then LampName and LampFlux (a number 0 or more) for
-// each lamp. Fields after the n-th lamp are not read.
+// A count n (a whole number 1 to MaxLampsPerType), then LampName and LampFlux (a number 0 or more)
+// for each lamp. Fields after the n-th lamp are not read.
 LampList ReadLampList(const std::filesystem::path& path);
 
 // 70 numbers, row 0 first and within a row columns 0 to 6; each decodes to a factor that must

@@ -86,6 +86,29 @@ TEST(LoadCatalogue, EmptyRatioReadsAsZero) {
     EXPECT_EQ(LoadFrom("1\r\nA,a.tbl,a.lmp,a.jpg,\r\n").at(0).AvgToMinRatio, 0.0);
 }
 
+std::string ManyTypes(std::size_t count, std::size_t written) {
+    std::string text = std::to_string(count) + "\r\n";
+    for (std::size_t i = 0; i < written; ++i) {
+        text += "T,t.tbl,t.lmp,t.jpg,1\r\n";
+    }
+    return text;
+}
+
+TEST(LoadCatalogue, HoldsUpToTheLimitOfTypes) {
+    EXPECT_EQ(LoadFrom(ManyTypes(MaxCatalogueTypes, MaxCatalogueTypes)).size(), MaxCatalogueTypes);
+}
+
+TEST(LoadCatalogue, MoreTypesThanTheLimitAreAnError) {
+    try {
+        LoadFrom(ManyTypes(MaxCatalogueTypes + 1, MaxCatalogueTypes + 1));
+        FAIL() << "no error";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.field(), static_cast<int>(1 + 5 * MaxCatalogueTypes + 1));
+        EXPECT_NE(error.reason().find("more than 10000 luminaire types"), std::string::npos)
+            << error.what();
+    }
+}
+
 TEST(LoadCatalogue, MissingFileIsAnError) {
     TempFolder folder;
     try {

@@ -109,6 +109,24 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"unclosedQuote", "1\r\n\"L,1\r\n", 2, "closing double quote"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::string ManyLamps(std::size_t count) {
+    std::string text = std::to_string(count) + "\r\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        text += "L,100\r\n";
+    }
+    return text;
+}
+
+TEST(ReadLampList, HoldsUpToTheLimitOfLamps) {
+    EXPECT_EQ(LampsFrom(ManyLamps(MaxLampsPerType)).size(), MaxLampsPerType);
+}
+
+TEST(ReadLampList, MoreLampsThanTheLimitAreAnError) {
+    const DatabaseError error = ErrorOf(LampsFrom, ManyLamps(MaxLampsPerType + 1));
+    EXPECT_EQ(error.field(), static_cast<int>(1 + 2 * MaxLampsPerType + 1));
+    EXPECT_NE(error.reason().find("more than 1000 lamps"), std::string::npos) << error.what();
+}
+
 TEST(ReadLampList, FailureLeavesTheCallersListAlone) {
     LampList lamps = TwoLamps;
     EXPECT_THROW(lamps = LampsFrom("2\r\nNew,1\r\n"), DatabaseError);
