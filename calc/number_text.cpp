@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -40,6 +41,14 @@ private:
     std::size_t pos_ = 0;
 };
 
+int SignificantDigits(const char* first, const char* last) {
+    int count = 0;
+    for (const char* p = first; p != last && *p != 'e'; ++p) {
+        count += IsDigit(*p) ? 1 : 0;
+    }
+    return count;
+}
+
 // The decimal digits of a value rounded to 15 significant digits, without trailing zeros:
 // value = 0.d1d2d3... x 10^(pointPosition) with the sign in front.
 struct DecimalDigits {
@@ -53,14 +62,23 @@ bool ToDecimalDigits(double value, DecimalDigits& out) {
     if (value == 0 || !std::isfinite(value)) {
         return false;
     }
-    // "-d.dddddddddddddde-ddd": sign, 15 digits, point, exponent; the rounding is exact
-    // (from the binary value itself), independent of the locale.
+    // Digits of the value rounded to 15 significant digits, locale-independent. The shortest
+    // form that reads back as the same double is quick to find; when it has 15 digits or
+    // fewer it is that rounding too, because a normal double lies within 2^-53 (relative) of
+    // it, less than half a step of the 15-digit grid. Otherwise (and for subnormal values,
+    // whose relative precision is lower) round explicitly: "d.dddddddddddddde-ddd".
     std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::scientific, 14);
-    if (ec != std::errc{}) {
+    char* const first = buffer.data();
+    char* const last = buffer.data() + buffer.size();
+    std::to_chars_result result = std::to_chars(first, last, value, std::chars_format::scientific);
+    if (result.ec != std::errc{} || std::fabs(value) < DBL_MIN ||
+        SignificantDigits(first, result.ptr) > 15) {
+        result = std::to_chars(first, last, value, std::chars_format::scientific, 14);
+    }
+    if (result.ec != std::errc{}) {
         return false;
     }
+    const char* const end = result.ptr;
     const char* p = buffer.data();
     out.negative = (*p == '-');
     if (out.negative) {

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         // plain numbers
         ParseCase{"0", 0}, ParseCase{"12", 12}, ParseCase{"6.5", 6.5}, ParseCase{"0.8", 0.8},
         ParseCase{".8", 0.8}, ParseCase{"-.8", -0.8}, ParseCase{"-6.5", -6.5}, ParseCase{"5.", 5},
-        ParseCase{"007", 7}, ParseCase{"0.1", 0.1}, ParseCase{"1234567.891", 1234567.891},
+        ParseCase{"1.e5", 100000}, ParseCase{"007", 7}, ParseCase{"0.1", 0.1},
+        ParseCase{"1234567.891", 1234567.891},
         // the period is the decimal point whatever the locale: a comma ends the number
         ParseCase{"6,5", 6}, ParseCase{"1,000", 1},
         // the rest of the text is ignored
