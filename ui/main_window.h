@@ -5,6 +5,7 @@
 #include "calc/util_table.h"
 #include "db/catalogue.h"
 #include "db/luminaire_files.h"
+#include "help_window_holder.h"
 #include "main_window_layout.h"
 
 #include <QPointer>
@@ -31,6 +32,8 @@ public:
     // The files of the loaded luminaire type; empty before the first successful load.
     const LampList& lampList() const { return lampList_; }
     const std::optional<UtilTable>& utilTable() const { return utilTable_; }
+    // The program's one help window.
+    HelpWindowHolder& helpWindow() { return helpWindow_; }
 
     // Replaces the catalogue and lists its DisplayNames in Luminame, without selection.
     void SetCatalogue(LuminaireCatalogue catalogue);
@@ -78,7 +81,7 @@ private:
     int loadedPosition_ = -1; // Luminame position of the loaded type; -1 before the first
 
     // The program's one help window, when it exists (it may exist hidden).
-    QPointer<QWidget> helpWindow_;
+    HelpWindowHolder helpWindow_{this};
 };
 
 // The regional decimal separator, UTF-8, for the texts that the user reads.

@@ -5,12 +5,11 @@
 namespace zorvel {
 
 void Zorvel::OnAboutbuttClick() {
-    // The help window opens here, modal.
+    helpWindow_.OpenModal();
 }
 
 void Zorvel::CopyShowTipsToHelpWindow(int state) {
-    // The tip window's box is copied into the help window's box here.
-    (void)state;
+    helpWindow_.CopyShowTips(state);
 }
 
 } // namespace zorvel

@@ -107,7 +107,7 @@ def convert(source):
             out.append(paragraph(r"\fi-284\li284\sa40" + BODY,
                                  escape_text(number) + "\\tab " + inline(text)))
         else:
-            out.append(paragraph(r"\qj\sa100" + BODY, inline(" ".join(block))))
+            out.append(paragraph(r"\sa100" + BODY, inline(" ".join(block))))
     return out
 
 

@@ -1,0 +1,133 @@
+#include "help_window.h"
+
+#include "about_box.h"
+#include "rtf/rtf_reader.h"
+#include "rtf_to_text_document.h"
+#include "settings_store.h"
+#include "tip_window.h"
+#include "toolkit.h"
+#include "wrapping_check_box.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <string_view>
+
+namespace zorvel {
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QPushButton* Button(QWidget* window, const char* name, const char* caption, int x, int y) {
+    auto* button = new QPushButton(U(caption), window);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false); // no default button: Enter presses only a focused button
+    PlaceTwips(button, x, y, 1572, 372);
+    return button;
+}
+
+void ShowViewerMessage(QTextBrowser* viewer, const QString& text) {
+    viewer->document()->clear();
+    viewer->setPlainText(text);
+}
+
+} // namespace
+
+void LoadHelpDocument(QTextBrowser* viewer, const QString& fileName) {
+    QFile file(fileName);
+    if (!file.exists()) {
+        ShowViewerMessage(viewer, U("Файл справки «%1» не найден.").arg(fileName));
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowViewerMessage(viewer, U("Файл справки «%1» не удается прочитать.").arg(fileName));
+        return;
+    }
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        ShowViewerMessage(viewer, U("Файл справки «%1» не удается прочитать.").arg(fileName));
+        return;
+    }
+    const rtf::Document document = rtf::ReadRtf(
+        std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+    BuildTextDocument(document, *viewer->document());
+    viewer->moveCursor(QTextCursor::Start); // the text opens at its beginning
+}
+
+HelpScreen::HelpScreen(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("HelpScreen"));
+    SetupFixedWindow(this, U("Помощь по работе с программой"), 6432, 5160);
+
+    HelpInfo_ = new QTextBrowser(this);
+    HelpInfo_->setObjectName(QStringLiteral("HelpInfo"));
+    HelpInfo_->setReadOnly(true);
+    HelpInfo_->setOpenLinks(false);
+    HelpInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    HelpInfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    PlaceTwips(HelpInfo_, 240, 240, 4212, 4812);
+
+    Helpok_ = Button(this, "Helpok", "OK", 4680, 240);
+    HelpButt_ = Button(this, "HelpButt", "О программе...", 4680, 840);
+    Tipofday_ = Button(this, "Tipofday", "Совет дня...", 4680, 3840);
+
+    // The caption takes two lines in the box's width.
+    chkLoadTipsAtStartup_ = new WrappingCheckBox(U("&Показывать советы при запуске"), this);
+    chkLoadTipsAtStartup_->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
+    PlaceTwips(chkLoadTipsAtStartup_, 4800, 4440, 1452, 672);
+
+    setTabOrder(HelpInfo_, Helpok_);
+    setTabOrder(Helpok_, HelpButt_);
+    setTabOrder(HelpButt_, Tipofday_);
+    setTabOrder(Tipofday_, chkLoadTipsAtStartup_);
+
+    OnButtonClick(Helpok_, [this] { accept(); });
+    OnButtonClick(HelpButt_, [this] { OpenAboutBox(); });
+    OnButtonClick(Tipofday_, [this] { OpenTipWindow(); });
+    OnCheckClick(chkLoadTipsAtStartup_, [](int state) { WriteShowTips(state); });
+}
+
+void HelpScreen::RunCreationSteps() {
+    LoadHelpDocument(HelpInfo_, QString::fromLatin1(HelpDocumentName));
+    if (IsShowTipsOnWhole(ReadShowTips())) {
+        chkLoadTipsAtStartup_->setChecked(true);
+    }
+}
+
+void HelpScreen::ShowModal() {
+    CentreOnOwner(this, parentWidget());
+    Helpok_->setFocus();
+    exec();
+}
+
+void HelpScreen::SetShowTips(int state) {
+    chkLoadTipsAtStartup_->setChecked(state != 0);
+}
+
+void HelpScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void HelpScreen::OpenAboutBox() {
+    frmAbout about(this, SystemInfoServices::System());
+    about.Open();
+}
+
+void HelpScreen::OpenTipWindow() {
+    zorvelTip tip(this);
+    connect(&tip, &zorvelTip::showTipsChanged, this, &HelpScreen::SetShowTips);
+    tip.Open();
+}
+
+} // namespace zorvel

@@ -1,0 +1,39 @@
+#include "help_window_holder.h"
+
+#include "help_window.h"
+
+namespace zorvel {
+
+HelpWindowHolder::HelpWindowHolder(QWidget* owner) : owner_(owner) {}
+
+HelpWindowHolder::~HelpWindowHolder() {
+    delete window_.data();
+}
+
+HelpScreen* HelpWindowHolder::Window() const {
+    return window_;
+}
+
+HelpScreen* HelpWindowHolder::Ensure() {
+    if (window_ == nullptr) {
+        window_ = new HelpScreen(owner_);
+        window_->RunCreationSteps();
+    }
+    return window_;
+}
+
+void HelpWindowHolder::OpenModal() {
+    HelpScreen* window = Ensure();
+    window->ShowModal();
+    // Closed by "OK" or by its close box: the next opening creates it afresh.
+    if (window_ == window) {
+        window_ = nullptr;
+        delete window;
+    }
+}
+
+void HelpWindowHolder::CopyShowTips(int state) {
+    Ensure()->SetShowTips(state);
+}
+
+} // namespace zorvel

@@ -1,0 +1,44 @@
+#include "wrapping_check_box.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace zorvel {
+
+WrappingCheckBox::WrappingCheckBox(const QString& text, QWidget* parent)
+    : QCheckBox(text, parent) {}
+
+void WrappingCheckBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+
+    QStyleOptionButton indicator = option;
+    indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    indicator.rect.moveTop((height() - indicator.rect.height()) / 2);
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
+
+    QRect text = rect();
+    text.setLeft(indicator.rect.right() + 1 +
+                 style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this));
+    painter.drawItemText(text,
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         palette(), isEnabled(), this->text(), QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = painter
+                         .boundingRect(text,
+                                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap |
+                                           Qt::TextShowMnemonic,
+                                       this->text())
+                         .adjusted(-1, -1, 1, 1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool WrappingCheckBox::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
+
+} // namespace zorvel
