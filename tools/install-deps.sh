@@ -17,7 +17,7 @@ if [[ $profile == test ]]; then
         clang libclang-rt-14-dev clang-format
         xvfb xauth xdotool openbox x11-utils imagemagick
         poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
-        desktop-file-utils appstream dpkg-dev file time hyperfine
+        desktop-file-utils appstream dpkg-dev file time hyperfine locales
     )
 fi
 
