@@ -1,0 +1,323 @@
+// The help window: layout, creation steps, its check box, Escape, and the one help window that
+// the main window holds, which the tip windows keep in step with their boxes.
+
+#include "message_catcher.h"
+
+#include "ui/about_box.h"
+#include "ui/help_window.h"
+#include "ui/help_window_holder.h"
+#include "ui/tip_window.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace zorvel;
+
+namespace {
+
+const QString Key = QStringLiteral("Zorvel2demo/Show Tips at Startup");
+const QString SourceDocument = QStringLiteral(ZORVEL_SOURCE_DIR "/data/zorvelhelp.rtf");
+
+QSettings Store() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zorvel"),
+                     QStringLiteral("Zorvel"));
+}
+
+QCheckBox* Box(const QWidget* window) {
+    return window->findChild<QCheckBox*>(QStringLiteral("chkLoadTipsAtStartup"));
+}
+QTextBrowser* Viewer(const HelpScreen* help) {
+    return help->findChild<QTextBrowser*>(QStringLiteral("HelpInfo"));
+}
+QPushButton* Button(const QWidget* window, const char* name) {
+    return window->findChild<QPushButton*>(QLatin1String(name));
+}
+
+// A working directory of its own for each test, with or without the help document.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(bool withDocument = true) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(folder_.path());
+        if (withDocument) {
+            QFile::copy(SourceDocument, QStringLiteral("zorvelhelp.rtf"));
+        }
+    }
+    ~WorkingFolder() { QDir::setCurrent(previous_); }
+
+private:
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
+} // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QSettings store = Store();
+        store.clear();
+    }
+
+    void layout() {
+        WorkingFolder folder;
+        HelpScreen help(nullptr);
+        QCOMPARE(help.objectName(), QStringLiteral("HelpScreen"));
+        QCOMPARE(help.windowTitle(), QString::fromUtf8("Помощь по работе с программой"));
+        QCOMPARE(help.size(), QSize(429, 344)); // 6432 x 5160 twips
+        QVERIFY(!(help.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(help.windowFlags() & Qt::WindowMaximizeButtonHint));
+        struct Control {
+            const char* name;
+            QRect geometry;
+            const char* text;
+        };
+        const Control controls[] = {
+            {"Helpok", QRect(312, 16, 105, 25), "OK"},
+            {"HelpButt", QRect(312, 56, 105, 25), "О программе..."},
+            {"Tipofday", QRect(312, 256, 105, 25), "Совет дня..."},
+        };
+        for (const Control& c : controls) {
+            QPushButton* button = Button(&help, c.name);
+            QVERIFY2(button != nullptr, c.name);
+            QCOMPARE(button->geometry(), c.geometry);
+            QCOMPARE(button->text(), QString::fromUtf8(c.text));
+            // No default button: Enter does not close the window from elsewhere.
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+        }
+        QCOMPARE(Viewer(&help)->geometry(), QRect(16, 16, 281, 321));
+        QVERIFY(Viewer(&help)->isReadOnly());
+        QVERIFY(Viewer(&help)->toPlainText().isEmpty()); // no text before the creation steps
+        QCOMPARE(Box(&help)->geometry(), QRect(320, 296, 97, 45));
+        QCOMPARE(Box(&help)->text(), QString::fromUtf8("&Показывать советы при запуске"));
+        QVERIFY(!Box(&help)->isChecked());
+    }
+
+    void creationSteps_data() {
+        QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("nothing stored") << QVariant() << true << "1";
+        QTest::newRow("1") << QVariant(QStringLiteral("1")) << true << "1";
+        QTest::newRow("0") << QVariant(QStringLiteral("0")) << false << "0";
+        QTest::newRow("whole part 1") << QVariant(QStringLiteral("1.7")) << true << "1";
+        QTest::newRow("whole part 0") << QVariant(QStringLiteral("0.9")) << false << "0.9";
+        QTest::newRow("no number") << QVariant(QStringLiteral("off")) << false << "off";
+    }
+    void creationSteps() {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, ticked);
+        QFETCH(QString, after);
+        if (stored.isValid()) {
+            Store().setValue(Key, stored);
+        }
+        WorkingFolder folder;
+        HelpScreen help(nullptr);
+        help.RunCreationSteps();
+        QCOMPARE(Box(&help)->isChecked(), ticked);
+        QCOMPARE(Store().value(Key).toString(), after);
+        const QString text = Viewer(&help)->toPlainText();
+        QVERIFY(text.startsWith(QStringLiteral("Zorvel\n")));
+        QVERIFY(text.contains(QString::fromUtf8("Метод коэффициента использования")));
+        QCOMPARE(Viewer(&help)->textCursor().position(), 0); // opens at the beginning
+    }
+
+    void documentProblemsShowAMessage_data() {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("missing") << "missing"
+                                 << QString::fromUtf8("Файл справки «zorvelhelp.rtf» не найден.");
+        QTest::newRow("a folder of that name")
+            << "folder" << QString::fromUtf8("Файл справки «zorvelhelp.rtf» не удается прочитать.");
+        QTest::newRow("not RTF: shown as read") << "plain" << QStringLiteral("just words");
+        QTest::newRow("truncated: shown up to the cut") << "truncated" << QStringLiteral("Start");
+    }
+    void documentProblemsShowAMessage() {
+        QFETCH(QString, problem);
+        QFETCH(QString, text);
+        WorkingFolder folder(false);
+        if (problem == QStringLiteral("folder")) {
+            QDir().mkdir(QStringLiteral("zorvelhelp.rtf"));
+        } else if (problem != QStringLiteral("missing")) {
+            QFile file(QStringLiteral("zorvelhelp.rtf"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(problem == QStringLiteral("plain") ? "just words" : "{\\rtf1 Start{\\b\\'e");
+        }
+        HelpScreen help(nullptr);
+        help.RunCreationSteps();
+        QCOMPARE(Viewer(&help)->toPlainText(), text);
+        // The window works otherwise: the box follows the setting.
+        QVERIFY(Box(&help)->isChecked());
+    }
+
+    void boxChangesAreWritten() {
+        WorkingFolder folder;
+        HelpScreen help(nullptr);
+        help.RunCreationSteps();
+        QVERIFY(Box(&help)->isChecked());
+        Box(&help)->click();
+        QCOMPARE(Store().value(Key).toString(), QStringLiteral("0"));
+        Box(&help)->click();
+        QCOMPARE(Store().value(Key).toString(), QStringLiteral("1"));
+        // A click on the caption's second line toggles the box too.
+        QTest::mouseClick(Box(&help), Qt::LeftButton, {}, QPoint(60, 38));
+        QVERIFY(!Box(&help)->isChecked());
+        QCOMPARE(Store().value(Key).toString(), QStringLiteral("0"));
+    }
+
+    // Escape leaves the help window open; "OK" closes it and the holder destroys it, so the
+    // next opening runs the creation steps again.
+    void openedModalAndDestroyedOnOk() {
+        WorkingFolder folder;
+        HelpWindowHolder holder(nullptr);
+        bool modal = false;
+        bool openAfterEscape = false;
+        test::WhenShown<HelpScreen>([&](HelpScreen* help) {
+            modal = help->isModal();
+            QApplication::setActiveWindow(help);
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : help, Qt::Key_Escape);
+            QTest::keyClick(help, Qt::Key_Escape);
+            openAfterEscape = help->isVisible();
+            Button(help, "Helpok")->click();
+        });
+        holder.OpenModal();
+        QVERIFY(modal);
+        QVERIFY(openAfterEscape);
+        QCOMPARE(holder.Window(), nullptr);
+
+        Store().setValue(Key, QStringLiteral("0"));
+        bool tickedOnSecondOpening = true;
+        test::WhenShown<HelpScreen>([&](HelpScreen* help) {
+            tickedOnSecondOpening = Box(help)->isChecked();
+            help->close(); // the window's close box
+        });
+        holder.OpenModal();
+        QVERIFY(!tickedOnSecondOpening);
+        QCOMPARE(holder.Window(), nullptr);
+    }
+
+    // A tip window's change of its box creates the help window hidden when there is none; a
+    // copy that changes the box is written by the help window too.
+    void copyFromTipWindow() {
+        WorkingFolder folder;
+        HelpWindowHolder holder(nullptr);
+        holder.CopyShowTips(1);
+        HelpScreen* help = holder.Window();
+        QVERIFY(help != nullptr);
+        QVERIFY(!help->isVisible());
+        QVERIFY(Box(help)->isChecked());
+        QVERIFY(Viewer(help)->toPlainText().startsWith(QStringLiteral("Zorvel")));
+
+        Store().setValue(Key, QStringLiteral("unchanged"));
+        holder.CopyShowTips(1); // no change of the box: nothing written
+        QCOMPARE(Store().value(Key).toString(), QStringLiteral("unchanged"));
+        holder.CopyShowTips(0);
+        QCOMPARE(holder.Window(), help); // the same window
+        QVERIFY(!Box(help)->isChecked());
+        QCOMPARE(Store().value(Key).toString(), QStringLiteral("0"));
+    }
+
+    // Clearing the box of a tip window opened from the help window leaves the help window's box
+    // clear when the tip window closes; Escape closes the tip window and not the help window.
+    void tipWindowOpenedFromHelp() {
+        WorkingFolder folder;
+        HelpWindowHolder holder(nullptr);
+        bool tipTickedAtOpening = false;
+        bool helpBoxClearWhileTipOpen = false;
+        bool tipClosedByEscape = false;
+        bool helpBoxClearAfterTip = false;
+        bool helpVisibleAfterTip = false;
+        test::WhenShown<HelpScreen>([&](HelpScreen* help) {
+            test::WhenShown<zorvelTip>([&](zorvelTip* tip) {
+                tipTickedAtOpening = Box(tip)->isChecked();
+                Box(tip)->click();
+                helpBoxClearWhileTipOpen = !Box(help)->isChecked();
+                QApplication::setActiveWindow(tip);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                tipClosedByEscape = !tip->isVisible();
+                if (!tipClosedByEscape) {
+                    tip->reject();
+                }
+            });
+            Button(help, "Tipofday")->click(); // returns when the tip window has closed
+            helpBoxClearAfterTip = !Box(help)->isChecked();
+            helpVisibleAfterTip = help->isVisible();
+            Button(help, "Helpok")->click();
+        });
+        holder.OpenModal();
+        QVERIFY(tipTickedAtOpening);
+        QVERIFY(helpBoxClearWhileTipOpen);
+        QVERIFY(tipClosedByEscape);
+        QVERIFY(helpBoxClearAfterTip);
+        QVERIFY(helpVisibleAfterTip);
+        QCOMPARE(Store().value(Key).toString(), QStringLiteral("0"));
+    }
+
+    // "О программе..." opens the About box modal over the help window; Escape closes it and
+    // the help window stays.
+    void aboutBoxOpenedFromHelp() {
+        WorkingFolder folder;
+        HelpWindowHolder holder(nullptr);
+        bool aboutModal = false;
+        bool aboutClosedByEscape = false;
+        bool helpVisibleAfter = false;
+        test::WhenShown<HelpScreen>([&](HelpScreen* help) {
+            test::WhenShown<frmAbout>([&](frmAbout* about) {
+                aboutModal = about->isModal() && about->parentWidget() == help;
+                QApplication::setActiveWindow(about);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                aboutClosedByEscape = !about->isVisible();
+                if (!aboutClosedByEscape) {
+                    about->reject();
+                }
+            });
+            Button(help, "HelpButt")->click();
+            helpVisibleAfter = help->isVisible();
+            Button(help, "Helpok")->click();
+        });
+        holder.OpenModal();
+        QVERIFY(aboutModal);
+        QVERIFY(aboutClosedByEscape);
+        QVERIFY(helpVisibleAfter);
+    }
+
+    void centredOnOwner() {
+        WorkingFolder folder;
+        QWidget owner;
+        owner.setGeometry(100, 100, 800, 600);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        HelpWindowHolder holder(&owner);
+        QPoint offset(1000, 1000);
+        test::WhenShown<HelpScreen>([&](HelpScreen* help) {
+            offset = help->frameGeometry().center() - owner.frameGeometry().center();
+            help->accept();
+        });
+        holder.OpenModal();
+        QVERIFY(offset.manhattanLength() <= 6);
+    }
+
+    // The owner takes a hidden help window with it.
+    void hiddenWindowGoesWithItsOwner() {
+        WorkingFolder folder;
+        QPointer<HelpScreen> help;
+        {
+            QWidget owner;
+            HelpWindowHolder holder(&owner);
+            holder.CopyShowTips(1);
+            help = holder.Window();
+            QVERIFY(help != nullptr);
+        }
+        QVERIFY(help.isNull());
+    }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"
