@@ -5,6 +5,10 @@
 #include <QPageSize>
 #include <QPrinterInfo>
 
+#ifdef ZORVEL_CUPS_JOB_CHECK
+#include <cups/cups.h>
+#endif
+
 namespace zorvel {
 
 namespace {
@@ -41,8 +45,27 @@ double SystemPrinterDevice::TwipsPerPixelY() const {
 }
 
 bool SystemPrinterDevice::DocumentSucceeded() const {
-    return printer_.printerState() != QPrinter::Error &&
-           printer_.printerState() != QPrinter::Aborted;
+    if (printer_.printerState() == QPrinter::Error ||
+        printer_.printerState() == QPrinter::Aborted) {
+        return false;
+    }
+#ifdef ZORVEL_CUPS_JOB_CHECK
+    // Qt hands the finished document to the spooler and ignores the answer; the status of
+    // that last request of this thread tells whether the printer took the job (a queue that
+    // rejects jobs, a printer that was removed, a spooler that is not running).
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        return false;
+    }
+#endif
+    return true;
+}
+
+bool SpoolerAnswerChecked() {
+#ifdef ZORVEL_CUPS_JOB_CHECK
+    return true;
+#else
+    return false;
+#endif
 }
 
 PdfFileDevice::PdfFileDevice(const QString& fileName) : fileName_(fileName), writer_(fileName) {

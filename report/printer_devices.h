@@ -10,6 +10,10 @@
 
 namespace zorvel {
 
+// Whether a print job that the spooler refuses is noticed (built with the CUPS client library);
+// without it only failures that Qt reports are.
+bool SpoolerAnswerChecked();
+
 // The system's default printer, at its own resolution and with the paper it holds.
 class SystemPrinterDevice : public PrinterDevice {
 public:

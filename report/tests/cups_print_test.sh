@@ -6,6 +6,7 @@
 # Needs root (cups-pdf runs as root and the daemon serves its own socket) and the packages cups,
 # cups-client, printer-driver-cups-pdf and poppler-utils; skips (exit 77) without them.
 set -euo pipefail
+export PATH=$PATH:/usr/sbin:/sbin
 
 program=${1:?usage: cups_print_test.sh PRINT_REPORT_PROGRAM}
 queue=ZorvelPDF
@@ -15,7 +16,7 @@ skip() { echo "SKIP: $*"; exit 77; }
 cupsd=$(command -v cupsd || true)
 [[ -n $cupsd ]] || cupsd=/usr/sbin/cupsd
 [[ -x $cupsd ]] || skip "cupsd is not installed (package cups)"
-for tool in lpadmin lpoptions lpstat pdftotext; do
+for tool in lpadmin lpoptions lpstat cupsreject pdftotext pdfinfo; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 [[ -x /usr/lib/cups/backend/cups-pdf ]] || skip "the cups-pdf backend is not installed (printer-driver-cups-pdf)"
@@ -181,4 +182,21 @@ if [[ $printed != "$wanted" ]]; then
     status=1
 fi
 [[ $status -eq 0 ]] && echo "PASS: the report went through the $queue queue and came out as $(basename "$pdf")"
+
+# A queue that refuses jobs: the program tells the user and ends normally.
+if QT_QPA_PLATFORM=offscreen "$program" --spooler-check; then
+    cupsreject "$queue"
+    set +e
+    message=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime "$program" --printer 2>&1)
+    refused=$?
+    set -e
+    if [[ $refused -ne 1 || $message != *"Не удалось напечатать отчет на принтере «$queue»"* ]]; then
+        echo "FAIL: a refused job was not reported (exit $refused): $message"
+        status=1
+    else
+        echo "PASS: a job the queue refuses is reported to the user"
+    fi
+else
+    echo "NOTE: built without the CUPS client library: refused jobs are not checked"
+fi
 exit $status

@@ -3,6 +3,7 @@
 // spooler test and for looking at the page.
 
 #include "report/calculation_report.h"
+#include "report/printer_devices.h"
 #include "report_fixtures.h"
 
 #include <QApplication>
@@ -19,7 +20,12 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("preview"), QStringLiteral("Show the preview window.")});
     parser.addOption(
         {QStringLiteral("pdf"), QStringLiteral("Save as PDF."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("spooler-check"),
+                      QStringLiteral("Exit 0 when jobs the spooler refuses are noticed.")});
     parser.process(app);
+    if (parser.isSet(QStringLiteral("spooler-check"))) {
+        return zorvel::SpoolerAnswerChecked() ? 0 : 1;
+    }
 
     const zorvel::ReportData data = zorvel::test::SampleReport();
     zorvel::ReportEnvironment environment = zorvel::ReportEnvironment::System();
