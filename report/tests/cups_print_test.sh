@@ -26,7 +26,7 @@ ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 pdfconf=/etc/cups/cups-pdf-$queue.conf
 [[ -d /etc/cups ]] || skip "/etc/cups is missing"
 
-work=$(mktemp -d /tmp/zorvel-cups.XXXXXX)
+work=$(mktemp -d -t zorvel-cups.XXXXXX)
 chmod 755 "$work"
 mkdir -p "$work"/{conf,spool,cache,state,tmp,log,out,home,runtime,cups-pdf-spool}
 # The filters run as the spooler's unprivileged user and need the temporary folder.
@@ -59,6 +59,7 @@ TempDir $work/tmp
 ErrorLog $work/log/error_log
 AccessLog $work/log/access_log
 PageLog $work/log/page_log
+Printcap $work/printcap
 ServerBin /usr/lib/cups
 DataDir /usr/share/cups
 SystemGroup root
