@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,45 +22,61 @@ std::string ReadFile(const std::string& path) {
     return content.str();
 }
 
+// The text of a source line without its inline markup: **bold**, _{sub}, ^{super}.
+std::string WithoutMarkup(const std::string& line) {
+    std::string text;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line.compare(i, 2, "**") == 0 || line.compare(i, 2, "_{") == 0 ||
+            line.compare(i, 2, "^{") == 0) {
+            ++i;
+        } else if (line[i] != '}') {
+            text += line[i];
+        }
+    }
+    return text;
+}
+
+bool IsStep(const std::string& line) {
+    return line.size() > 3 && line[0] >= '1' && line[0] <= '9' && line.compare(1, 2, ". ") == 0;
+}
+
 // The paragraphs that the source text of the help document describes, as plain text: block
 // markers become the list text of the generator ("•\t" for bullets, "1.\t" for steps), and
-// inline markup (**bold**, _{sub}, ^{super}) is dropped.
+// inline markup is dropped.
 std::vector<std::string> SourceParagraphs(const std::string& source) {
-    static const std::regex inlineMarkup(R"(\*\*|_\{|\^\{|\})");
-    static const std::regex step(R"(^(\d)\. )");
     std::vector<std::string> paragraphs;
     std::string block;
     const auto flush = [&] {
         if (!block.empty()) {
-            paragraphs.push_back(std::regex_replace(block, inlineMarkup, ""));
+            paragraphs.push_back(WithoutMarkup(block));
             block.clear();
         }
     };
     std::istringstream lines(source);
     std::string line;
     while (std::getline(lines, line)) {
+        bool single = true;
+        std::string text;
         if (line.empty()) {
             flush();
             continue;
+        } else if (line.rfind("!! ", 0) == 0 || line.rfind("!: ", 0) == 0 ||
+                   line.rfind("## ", 0) == 0) {
+            text = line.substr(3);
+        } else if (line.rfind("# ", 0) == 0 || line.rfind("= ", 0) == 0) {
+            text = line.substr(2);
+        } else if (line.rfind("- ", 0) == 0) {
+            text = "\u2022\t" + line.substr(2);
+        } else if (IsStep(line)) {
+            text = line.substr(0, 2) + "\t" + line.substr(3);
+        } else {
+            single = false;
         }
-        std::smatch match;
-        for (const char* prefix : {"!! ", "!: ", "## ", "# ", "= "}) {
-            if (line.rfind(prefix, 0) == 0) {
-                flush();
-                block = line.substr(std::string(prefix).size());
-                flush();
-                break;
-            }
-        }
-        if (line.rfind("- ", 0) == 0) {
+        if (single) {
             flush();
-            block = "\u2022\t" + line.substr(2);
+            block = text;
             flush();
-        } else if (std::regex_search(line, match, step)) {
-            flush();
-            block = match[1].str() + ".\t" + line.substr(3);
-            flush();
-        } else if (line[0] != '!' && line[0] != '#' && line[0] != '=') {
+        } else {
             block += block.empty() ? line : " " + line;
         }
     }
