@@ -77,9 +77,10 @@ private:
     QTimer timer_;
 };
 
-// Runs `action` on the first top-level widget of type W that is shown modal, then stops.
+// Runs `action` on the first top-level widget of type W that is shown, then stops. A window
+// that never shows leaves the watch to the application, which ends it.
 template <typename W> void WhenShown(std::function<void(W*)> action) {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(qApp);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         for (QWidget* w : QApplication::topLevelWidgets()) {

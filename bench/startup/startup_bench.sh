@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Whole-process start-up of the program, from launch to its main window on the screen, against
+# the minimal Qt Widgets program with as many widgets (minimal_window), in the same run on the
+# same X server; and the peak memory (maximum resident set) of both.
+# Usage: startup_bench.sh PATH/TO/zorvel PATH/TO/minimal_window PATH/TO/data [RUNS]
+# Without a display it runs itself under xvfb-run. Needs openbox, xdotool and /usr/bin/time.
+set -euo pipefail
+
+if [[ -z ${DISPLAY:-} ]]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+program=$(realpath "$1")
+minimal=$(realpath "$2")
+data=$(realpath "$3")
+runs=${4:-15}
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+
+# The program without the tip window: "0" stored in a settings folder of its own.
+mkdir -p "$work/config/Zorvel"
+printf '[Zorvel2demo]\nShow%%20Tips%%20at%%20Startup=0\n' >"$work/config/Zorvel/Zorvel.ini"
+
+openbox >/dev/null 2>&1 &
+sleep 0.5
+
+# One start: prints "milliseconds kilobytes". $1 the command, $2 the window title.
+measure() {
+    local command=$1 title=$2 start end pid
+    start=$(date +%s%N)
+    (cd "$data" && XDG_CONFIG_HOME=$work/config exec /usr/bin/time -f %M -o "$work/rss" "$command") &
+    pid=$!
+    for ((i = 0; i < 2000; i++)); do
+        if xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; then
+            break
+        fi
+        sleep 0.005
+    done
+    end=$(date +%s%N)
+    pkill -TERM -P "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "$(((end - start) / 1000000)) $(tail -1 "$work/rss")"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+measure "$program" 'Zorvel v.2.92c' >/dev/null # warm the file cache
+measure "$minimal" 'Minimal window' >/dev/null
+: >"$work/zorvel"
+: >"$work/minimal"
+for ((run = 0; run < runs; run++)); do # alternate, so that both see the same machine load
+    measure "$program" 'Zorvel v.2.92c' >>"$work/zorvel"
+    measure "$minimal" 'Minimal window' >>"$work/minimal"
+done
+
+zt=$(cut -d' ' -f1 "$work/zorvel" | median)
+mt=$(cut -d' ' -f1 "$work/minimal" | median)
+zm=$(cut -d' ' -f2 "$work/zorvel" | median)
+mm=$(cut -d' ' -f2 "$work/minimal" | median)
+printf '%-16s %12s %16s\n' "" "start-up, ms" "peak memory, KiB"
+printf '%-16s %12s %16s\n' "zorvel" "$zt" "$zm"
+printf '%-16s %12s %16s\n' "minimal_window" "$mt" "$mm"
+awk -v zt="$zt" -v mt="$mt" -v zm="$zm" -v mm="$mm" \
+    'BEGIN { printf "ratio: time %.2f, memory %.2f (goal: at most 1.15 each), medians of '"$runs"' runs\n", zt / mt, zm / mm }'
