@@ -8,3 +8,9 @@ if(ZORVEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+
+# GCC 12 reports impossible overlaps inside std::string's inlined copies at -O3 (a known false
+# positive of -Wrestrict in libstdc++ 12); the warning says nothing about this code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
