@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
-#include <QFile>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -120,14 +119,9 @@ QPixmap ProgramIconPixmap() {
 }
 
 QIcon ProgramIcon() {
-    InitProgramResources();
-    QIcon icon;
-    for (const char* name : {":/icons/zorvel-32.png", ":/icons/zorvel-256.png"}) {
-        if (QFile::exists(QString::fromLatin1(name))) {
-            icon.addFile(QString::fromLatin1(name));
-        }
-    }
-    return icon;
+    // One 32 x 32 image for every window; no larger one, so that the window system is handed
+    // (and the program decodes) only that.
+    return QIcon(ProgramIconPixmap());
 }
 
 QFont ProgramFont() {

@@ -44,8 +44,8 @@ void CentreOnOwner(QWidget* window, QWidget* owner);
 // window opened over it can be centred on its real position.
 void WaitUntilOnScreen(QWidget* window);
 
-// The program's icon for every window, and its 32 x 32 image for the hidden Logo box and the
-// report.
+// The program's icon for every window: its 32 x 32 image, which the hidden Logo box holds and
+// the report draws.
 QIcon ProgramIcon();
 QPixmap ProgramIconPixmap();
 
