@@ -29,7 +29,8 @@ QString U(const char* utf8) {
 QPushButton* Button(QWidget* window, const char* name, const char* caption, int x, int y) {
     auto* button = new QPushButton(U(caption), window);
     button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false); // no default button: Enter presses only a focused button
+    // No default button, not even the focused one standing in for it (see keyPressEvent).
+    button->setAutoDefault(false);
     PlaceTwips(button, x, y, 1572, 372);
     return button;
 }
@@ -113,6 +114,15 @@ void HelpScreen::SetShowTips(int state) {
 
 void HelpScreen::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
+        event->accept(); // no cancel button
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        // Enter presses the button that has the focus, and nothing elsewhere.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+        }
         event->accept();
         return;
     }

@@ -37,7 +37,8 @@ public:
     void SetShowTips(int state);
 
 protected:
-    // No cancel button: Escape leaves the window open.
+    // No cancel button: Escape leaves the window open. No default button: Enter presses only
+    // a button that has the focus.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -87,8 +87,7 @@ private slots:
             QVERIFY2(button != nullptr, c.name);
             QCOMPARE(button->geometry(), c.geometry);
             QCOMPARE(button->text(), QString::fromUtf8(c.text));
-            // No default button: Enter does not close the window from elsewhere.
-            QVERIFY(!button->isDefault());
+            QVERIFY(!button->isDefault()); // no default button
             QVERIFY(!button->autoDefault());
         }
         QCOMPARE(Viewer(&help)->geometry(), QRect(16, 16, 281, 321));
@@ -171,13 +170,15 @@ private slots:
         QCOMPARE(Store().value(Key).toString(), QStringLiteral("0"));
     }
 
-    // Escape leaves the help window open; "OK" closes it and the holder destroys it, so the
-    // next opening runs the creation steps again.
+    // Escape leaves the help window open, and so does Enter outside a button; "OK" closes it and
+    // the holder destroys it, so the next opening runs the creation steps again.
     void openedModalAndDestroyedOnOk() {
         WorkingFolder folder;
         HelpWindowHolder holder(nullptr);
         bool modal = false;
         bool openAfterEscape = false;
+        bool openAfterEnterInViewer = false;
+        bool closedByEnterOnOk = false;
         test::WhenShown<HelpScreen>([&](HelpScreen* help) {
             modal = help->isModal();
             QApplication::setActiveWindow(help);
@@ -185,11 +186,23 @@ private slots:
             QTest::keyClick(focus != nullptr ? focus : help, Qt::Key_Escape);
             QTest::keyClick(help, Qt::Key_Escape);
             openAfterEscape = help->isVisible();
-            Button(help, "Helpok")->click();
+            // Enter in the viewer presses nothing: there is no default button.
+            Viewer(help)->setFocus();
+            QTest::keyClick(Viewer(help), Qt::Key_Return);
+            openAfterEnterInViewer = help->isVisible();
+            // Enter on a focused button presses it.
+            Button(help, "Helpok")->setFocus();
+            QTest::keyClick(Button(help, "Helpok"), Qt::Key_Return);
+            closedByEnterOnOk = !help->isVisible();
+            if (!closedByEnterOnOk) {
+                Button(help, "Helpok")->click();
+            }
         });
         holder.OpenModal();
         QVERIFY(modal);
         QVERIFY(openAfterEscape);
+        QVERIFY(openAfterEnterInViewer);
+        QVERIFY(closedByEnterOnOk);
         QCOMPARE(holder.Window(), nullptr);
 
         Store().setValue(Key, QStringLiteral("0"));
