@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 static void InitProgramResources() {
@@ -203,8 +204,17 @@ void OnListClick(QComboBox* list, std::function<void()> handler) {
 }
 
 void OnOptionClick(QAbstractButton* option, std::function<void()> handler) {
+    // A click on the button that is already selected selects nothing: no click of the program.
+    // Mouse, space bar, access key and the arrow keys of a group all press before they click.
+    auto wasSelected = std::make_shared<bool>(false);
+    QObject::connect(option, &QAbstractButton::pressed, option,
+                     [option, wasSelected] { *wasSelected = option->isChecked(); });
     QObject::connect(option, &QAbstractButton::clicked, option,
-                     [handler = std::move(handler)](bool) { handler(); });
+                     [option, wasSelected, handler = std::move(handler)](bool) {
+                         if (!*wasSelected && option->isChecked()) {
+                             handler();
+                         }
+                     });
 }
 
 void OnCheckClick(QCheckBox* box, std::function<void(int state)> handler) {

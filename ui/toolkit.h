@@ -86,7 +86,8 @@ void OnTextBoxClick(QLineEdit* box, std::function<void()> handler);
 // the program sets the selection.
 void OnListClick(QComboBox* list, std::function<void()> handler);
 
-// An option button's click: when the user selects it (mouse, arrow keys, access key).
+// An option button's click: when the user selects it (mouse, arrow keys, access key); not when
+// the program selects it, nor when the user clicks the button that is already selected.
 void OnOptionClick(QAbstractButton* option, std::function<void()> handler);
 
 // A check box's click: every change of its state (0 clear, 1 ticked), also from the program.

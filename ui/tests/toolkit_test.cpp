@@ -175,6 +175,18 @@ private slots:
         b->click();
         QCOMPARE(clicks, 1);
         QVERIFY(!a->isChecked());
+        b->click(); // already selected
+        QCOMPARE(clicks, 1);
+        group.show();
+        QApplication::setActiveWindow(&group);
+        QVERIFY(QTest::qWaitForWindowActive(&group));
+        QTest::mouseClick(b, Qt::LeftButton); // already selected, by the mouse
+        QCOMPARE(clicks, 1);
+        a->setChecked(true);
+        a->setFocus();
+        QTest::keyClick(a, Qt::Key_Down); // the arrow key selects the next one of the group
+        QVERIFY(b->isChecked());
+        QCOMPARE(clicks, 2);
     }
 
     void checkClickOnEveryChange() {
