@@ -166,6 +166,7 @@ private slots:
         QWidget group;
         auto* a = new QRadioButton(QStringLiteral("a"), &group);
         auto* b = new QRadioButton(QStringLiteral("b"), &group);
+        b->move(0, 30); // below a: the Down arrow leads from a to b
         a->setChecked(true);
         int clicks = 0;
         OnOptionClick(b, [&clicks] { ++clicks; });
