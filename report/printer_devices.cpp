@@ -1,13 +1,10 @@
 #include "report/printer_devices.h"
 
+#include <QLibrary>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
-
-#ifdef ZORVEL_CUPS_JOB_CHECK
-#include <cups/cups.h>
-#endif
 
 namespace zorvel {
 
@@ -15,6 +12,20 @@ namespace {
 
 constexpr int PdfDotsPerInch = 600;
 constexpr double LetterMarginInches = 0.25;
+
+// The last status that the CUPS client library answered on this thread, or nothing when the
+// library is not there. Qt's CUPS print plugin loads libcups.so.2 when it prints, so it is
+// resolved at that moment rather than linked: start-up then loads none of the libraries that
+// libcups pulls in.
+using CupsLastErrorFunction = int (*)();
+CupsLastErrorFunction CupsLastError() {
+    static const auto function = reinterpret_cast<CupsLastErrorFunction>(
+        QLibrary::resolve(QStringLiteral("cups"), 2, "cupsLastError"));
+    return function;
+}
+
+// IPP status codes above this one (successful-ok-events-complete) are errors.
+constexpr int IppStatusLastSuccess = 0x0007;
 
 } // namespace
 
@@ -49,23 +60,17 @@ bool SystemPrinterDevice::DocumentSucceeded() const {
         printer_.printerState() == QPrinter::Aborted) {
         return false;
     }
-#ifdef ZORVEL_CUPS_JOB_CHECK
     // Qt hands the finished document to the spooler and ignores the answer; the status of
     // that last request of this thread tells whether the printer took the job (a queue that
     // rejects jobs, a printer that was removed, a spooler that is not running).
-    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        return false;
+    if (const CupsLastErrorFunction lastError = CupsLastError()) {
+        return lastError() <= IppStatusLastSuccess;
     }
-#endif
     return true;
 }
 
 bool SpoolerAnswerChecked() {
-#ifdef ZORVEL_CUPS_JOB_CHECK
-    return true;
-#else
-    return false;
-#endif
+    return CupsLastError() != nullptr;
 }
 
 PdfFileDevice::PdfFileDevice(const QString& fileName) : fileName_(fileName), writer_(fileName) {

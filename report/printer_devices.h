@@ -10,7 +10,7 @@
 
 namespace zorvel {
 
-// Whether a print job that the spooler refuses is noticed (built with the CUPS client library);
+// Whether a print job that the spooler refuses is noticed (the CUPS client library is present);
 // without it only failures that Qt reports are.
 bool SpoolerAnswerChecked();
 

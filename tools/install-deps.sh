@@ -9,7 +9,7 @@ profile=${1:-run}
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libqt6printsupport6 qt6-image-formats-plugins
-    libgl-dev libcups2-dev fonts-liberation2
+    libgl-dev fonts-liberation2
 )
 if [[ $profile == test ]]; then
     packages+=(
