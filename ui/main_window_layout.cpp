@@ -1,6 +1,7 @@
 #include "main_window_layout.h"
 
 #include "calc/lighting_design.h"
+#include "main_window_accessibility.h"
 #include "toolkit.h"
 
 #include <QCheckBox>
@@ -266,6 +267,7 @@ MainWindowControls BuildMainWindowLayout(QWidget* window) {
     CountFrame(c, window);
     Commands(c, window);
     TabOrder(c);
+    NameMainWindowControls(c);
     return c;
 }
 
