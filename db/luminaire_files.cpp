@@ -4,6 +4,7 @@
 #include "db/field_reader.h"
 #include "db/field_values.h"
 
+#include <array>
 #include <string>
 
 namespace zorvel {
@@ -58,7 +59,7 @@ LampList ReadLampList(const std::filesystem::path& path) {
 
 UtilTable ReadUtilTable(const std::filesystem::path& path) {
     FieldReader reader(path);
-    UtilTable table;
+    std::array<std::array<double, UtilFactorColumns>, UtilTableRows> factors{};
     try {
         for (int row = 0; row < UtilTableRows; ++row) {
             for (int column = 0; column < UtilFactorColumns; ++column) {
@@ -73,11 +74,20 @@ UtilTable ReadUtilTable(const std::filesystem::path& path) {
                                         "\"" + field.text + "\" stands for a negative factor (" +
                                             std::to_string(TableOffset) + " stands for 0)");
                 }
-                table.at(column, row) = factor;
+                factors[row][column] = factor;
             }
         }
     } catch (const DatabaseError& error) {
         throw WithContext(error, DescribeTableField(error.field()));
+    }
+    // The table is filled only once every value has been read: the compiler may build the
+    // result directly in the caller's variable, which must not hold part of a table when the
+    // file turns out to be broken.
+    UtilTable table;
+    for (int row = 0; row < UtilTableRows; ++row) {
+        for (int column = 0; column < UtilFactorColumns; ++column) {
+            table.at(column, row) = factors[row][column];
+        }
     }
     table.FillRoomIndexColumn();
     return table;
