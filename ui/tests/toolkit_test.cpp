@@ -44,15 +44,20 @@ private slots:
         QCOMPARE(window.windowType(), Qt::Dialog);
         QVERIFY(!(window.windowFlags() & Qt::WindowMinMaxButtonsHint));
         QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(window.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        QCOMPARE(window.windowIcon().pixmap(32, 32).deviceIndependentSize(), QSizeF(32, 32));
         QLineEdit box(&window);
         PlaceTwips(&box, 1920, 360, 492, 288);
         QCOMPARE(box.geometry(), QRect(128, 24, 33, 19));
     }
 
+    // 32 x 32 logical pixels, with as many device pixels as the screen has (QT_SCALE_FACTOR=2
+    // in the second run of this test program).
     void programIcon() {
         const QPixmap icon = ProgramIconPixmap();
-        QCOMPARE(icon.size(), QSize(32, 32));
+        QCOMPARE(icon.deviceIndependentSize(), QSizeF(32, 32));
+        QCOMPARE(icon.devicePixelRatio(), qApp->devicePixelRatio());
+        QCOMPARE(icon.size(), QSize(qRound(32 * qApp->devicePixelRatio()),
+                                    qRound(32 * qApp->devicePixelRatio())));
         QVERIFY(!ProgramIcon().isNull());
     }
 
