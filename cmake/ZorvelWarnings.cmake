@@ -4,6 +4,12 @@ if(ZORVEL_WERROR)
   add_compile_options(-Werror)
 endif()
 
+if(ZORVEL_FUZZ)
+  # Every library is instrumented, so that the fuzzers steer by the coverage of the code they
+  # test, not only of their small harnesses; the fuzz programs add the fuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+endif()
+
 if(ZORVEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
