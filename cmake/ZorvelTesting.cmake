@@ -7,6 +7,13 @@ set(ZORVEL_SANITIZER_ENV
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:check_initialization_order=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0")
+# Programs on Qt's windows and printing run without the leak check (address and undefined-
+# behaviour checks stay on): the leak checker of GCC 12 crashes now and then at exit in
+# processes that have loaded libraries with thread-local storage at run time, as Qt's print
+# and platform plugins do, which would make the suite fail at random.
+set(ZORVEL_QT_SANITIZER_ENV
+    "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1:check_initialization_order=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 # zorvel_add_gtest(NAME SOURCES... LIBS...): a GoogleTest program for calc/, db/ and rtf/.
 function(zorvel_add_gtest name)
@@ -29,7 +36,7 @@ function(zorvel_add_qttest name)
   set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_RUNTIME_DIR=${home}/runtime;HOME=${home};${ZORVEL_SANITIZER_ENV}")
+    "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_RUNTIME_DIR=${home}/runtime;HOME=${home};${ZORVEL_QT_SANITIZER_ENV}")
   file(MAKE_DIRECTORY ${home}/config ${home}/runtime)
   file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
