@@ -29,18 +29,19 @@ wait_window() {
     return 1
 }
 
-# Waits up to $2 seconds for process $1 to end; prints its exit status, or "running".
+# Waits up to $2 seconds for process $1 to end; sets $status to its exit status, or "running".
+# Called directly, never in a command substitution: only this shell can wait for its child.
 wait_exit() {
     local pid=$1 seconds=${2:-10}
+    status=running
     for ((i = 0; i < seconds * 10; i++)); do
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid"
-            echo $?
+            status=$?
             return
         fi
         sleep 0.1
     done
-    echo running
 }
 
 # Starts the program in folder $1 with settings folder $2; sets $pid.
@@ -118,7 +119,7 @@ xdotool search --onlyvisible --name "^(${main_title}|${tip_title})\$" >/dev/null
 if [[ -n ${box:-} ]]; then
     xdotool windowactivate --sync "$box" key Return
 fi
-status=$(wait_exit "$pid" 10)
+wait_exit "$pid" 10
 [[ $status == 1 ]] || fail "exit status $status instead of 1"
 
 if ((failures > 0)); then
