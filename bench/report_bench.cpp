@@ -8,6 +8,7 @@
 #include "report/printer_devices.h"
 #include "report/report_page.h"
 #include "report/report_twips.h"
+#include "report/tests/sample_report.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,32 +17,10 @@
 
 namespace {
 
-zorvel::ReportData Sample() {
-    zorvel::ReportData data;
-    data.design.RoomLength = 6.5;
-    data.design.RoomWidth = 9.5;
-    data.design.RoomHeight = 3;
-    data.design.PlaneHeight = 0.8;
-    data.design.RoomIndex = 1.75;
-    data.design.NormLux = {300, 500};
-    data.design.SafetyFactor = 1.4;
-    data.design.LampsPerLuminaire = 2;
-    data.roomTypeText = QStringLiteral("Рабочие кабинеты, офисы");
-    data.luminaireText = QStringLiteral("ЛПО 2x36 открытый");
-    data.lampText = QStringLiteral("ЛБ 36");
-    data.lampFlux = 2800;
-    data.countText = QStringLiteral("35");
-    data.logo = QPixmap(32, 32);
-    data.logo.fill(Qt::red);
-    data.luminairePicture = QPixmap(320, 240);
-    data.luminairePicture.fill(Qt::darkGreen);
-    return data;
-}
-
 const QLocale Comma(QLocale::Russian, QLocale::Russia);
 
 void BM_PreviewPage(benchmark::State& state) {
-    const zorvel::ReportData data = Sample();
+    const zorvel::ReportData data = zorvel::test::SampleReport();
     zorvel::StandInPrinterDevice printer;
     zorvel::PreviewPicture picture;
     zorvel::PrintSurface surface(printer);
@@ -55,7 +34,7 @@ void BM_PreviewPage(benchmark::State& state) {
 BENCHMARK(BM_PreviewPage)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewWindow(benchmark::State& state) {
-    const zorvel::ReportData data = Sample();
+    const zorvel::ReportData data = zorvel::test::SampleReport();
     zorvel::StandInPrinterDevice printer;
     for (auto _ : state) {
         zorvel::PrintPreview preview(nullptr);
@@ -67,7 +46,7 @@ void BM_PreviewWindow(benchmark::State& state) {
 BENCHMARK(BM_PreviewWindow)->Unit(benchmark::kMillisecond);
 
 void BM_PdfFile(benchmark::State& state) {
-    const zorvel::ReportData data = Sample();
+    const zorvel::ReportData data = zorvel::test::SampleReport();
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("report.pdf"));
     for (auto _ : state) {
