@@ -7,7 +7,7 @@ profile=${1:-run}
 
 # Building and running the program.
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-qpa-plugins libqt6printsupport6 qt6-image-formats-plugins
     libgl-dev fonts-liberation2 qt6-translations-l10n
 )
