@@ -47,18 +47,18 @@ using GlareEvaluator =
 
 // Everything a room's lighting design is computed from.
 struct RoomDesignInput {
-    const LightingDesign& design;    // room, reflectances, room index, Kz, lamps per luminaire
-    double count;                    // luminaires wanted: a whole number
-    const UtilTable& utilTable;      // of the chosen type
-    double avgToMinRatio;            // the type's stored z = Eavg / Emin
-    double lampFlux;                 // lm, of one lamp of the chosen kind
-    std::optional<double> lampWatts; // W of one lamp; unset: unknown
-    int roomTypePosition = -1;       // in the room type list; -1: none
-    const LuminairePhotometry* photometry = nullptr;  // none: no point check
-    std::optional<SpacingCriterion> spacingCriterion; // none: spacings not checked
+    const LightingDesign& design;      // room, reflectances, room index, Kz, lamps per luminaire
+    double count;                      // luminaires wanted: a whole number
+    const UtilTable& utilTable;        // of the chosen type
+    double avgToMinRatio;              // the type's stored z = Eavg / Emin
+    double lampFlux;                   // lm, of one lamp of the chosen kind
+    std::optional<double> lampWatts{}; // W of one lamp; unset: unknown
+    int roomTypePosition = -1;         // in the room type list; -1: none
+    const LuminairePhotometry* photometry = nullptr;    // none: no point check
+    std::optional<SpacingCriterion> spacingCriterion{}; // none: spacings not checked
     LuminaireOrientation orientation = LuminaireOrientation::C0AcrossRows;
-    std::optional<Arrangement> arrangement; // the user's own instead of the chosen one
-    GlareEvaluator evaluateGlare;           // empty: no glare ratings
+    std::optional<Arrangement> arrangement{}; // the user's own instead of the chosen one
+    GlareEvaluator evaluateGlare{};           // empty: no glare ratings
 };
 
 // Why a room got no plan.
