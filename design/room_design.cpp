@@ -93,12 +93,17 @@ void LayOut(const RoomDesignInput& input, RoomDesign& room) {
         room.layoutStatus = LayoutStatus::NoCount;
         return;
     }
+    const auto usable = [](double metres) { return metres > 0 && std::isfinite(metres); };
+    if (!usable(length) || !usable(width) || !usable(room.heightAbovePlane)) {
+        room.layoutStatus = LayoutStatus::UnusableRoom;
+        return;
+    }
     std::optional<Arrangement> arrangement = input.arrangement;
     if (!arrangement) {
         arrangement = ChooseArrangement(length, width, *count);
     }
-    if (!arrangement || !(room.heightAbovePlane > 0) || !std::isfinite(room.heightAbovePlane)) {
-        room.layoutStatus = LayoutStatus::UnusableRoom;
+    if (!arrangement) {
+        room.layoutStatus = LayoutStatus::UnusableRoom; // proportions beyond a double
         return;
     }
     if (arrangement->rows < 1 || arrangement->perRow < 1 ||

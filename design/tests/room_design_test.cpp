@@ -231,6 +231,13 @@ TEST(RoomDesign, UnusableInputsLeaveTheFiguresUnsetWithTheirReason) {
     negative.RoomLength = -12;
     EXPECT_EQ(ComputeRoomDesign(Input(negative, 8, table)).layoutStatus,
               LayoutStatus::UnusableRoom);
+    RoomDesignInput own = Input(negative, 8, table);
+    own.arrangement = Arrangement{2, 4};
+    EXPECT_EQ(ComputeRoomDesign(own).layoutStatus, LayoutStatus::UnusableRoom);
+    LightingDesign noHeight = Room(12, 6);
+    noHeight.PlaneHeight = noHeight.RoomHeight;
+    EXPECT_EQ(ComputeRoomDesign(Input(noHeight, 8, table)).layoutStatus,
+              LayoutStatus::UnusableRoom);
     // 1 km square, 10 000 luminaires: 100 x 100 grid points each summing 10 000 luminaires.
     LightingDesign hall = Room(1000, 1000);
     RoomDesignInput huge = Input(hall, MaxDesignLuminaires, table);
