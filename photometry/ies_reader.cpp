@@ -178,6 +178,32 @@ std::vector<double> ReadAngles(IesNumbers& numbers, int count, double max, std::
     return angles;
 }
 
+// Units type (1 feet, 2 metres), then width, length and height of the luminous opening.
+LuminousArea ReadLuminousOpening(IesNumbers& numbers) {
+    const int units = numbers.Integer("units type", 1, 2);
+    const double metresPerUnit = units == 1 ? 0.3048 : 1.0;
+    double sizes[3] = {};
+    const char* const names[3] = {"luminous width", "luminous length", "luminous height"};
+    for (int i = 0; i < 3; ++i) {
+        sizes[i] = numbers.Next(names[i]) * metresPerUnit;
+        if (std::abs(sizes[i]) > MaxLuminousDimension) {
+            numbers.Fail(std::string(names[i]) + " beyond " +
+                         std::to_string(static_cast<int>(MaxLuminousDimension)) + " m");
+        }
+    }
+    const auto [fileWidth, fileLength, fileHeight] = sizes;
+    LuminousArea area;
+    if (fileWidth < 0 || fileLength < 0) {
+        area.length = std::max(std::abs(fileWidth), std::abs(fileLength));
+    } else {
+        area.length = fileWidth; // along 90-270
+        area.width = fileLength; // along 0-180
+    }
+    const double height = std::abs(fileHeight);
+    area.heightC0 = area.heightC90 = area.heightC180 = area.heightC270 = height;
+    return area;
+}
+
 PlaneSymmetry HorizontalSymmetry(const std::vector<double>& h, IesNumbers& numbers) {
     const double first = h.front();
     const double last = h.back();
@@ -232,13 +258,15 @@ PhotometricData ReadIes(std::string_view bytes, const std::string& fileName) {
         numbers.Fail(std::string("photometric type ") + (type == 2 ? "B" : "A") +
                      " is not supported; only type C");
     }
-    numbers.Next("units type");
-    numbers.Next("luminous width");
-    numbers.Next("luminous length");
-    numbers.Next("luminous height");
+    data.luminousArea = ReadLuminousOpening(numbers);
     const double ballastFactor = numbers.Factor("ballast factor", 10);
     numbers.Next("file generation type");
-    numbers.Next("input watts");
+    const double watts = numbers.Next("input watts");
+    if (watts < 0 || watts > MaxWatts) {
+        numbers.Fail("input watts outside 0 to " +
+                     std::to_string(static_cast<long long>(MaxWatts)) + " W");
+    }
+    data.lampSets.front().watts = watts;
 
     data.gammas = ReadAngles(numbers, verticalCount, 180, "vertical angle");
     if (!(data.gammas.front() == 0 || data.gammas.front() == 90) ||

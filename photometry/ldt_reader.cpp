@@ -19,7 +19,7 @@ namespace zorvel::photometry {
 namespace {
 
 constexpr int DirectRatioLines = 10;
-constexpr int DimensionLines = 9; // luminaire and luminous-area sizes, lines 13 to 21
+constexpr int LuminaireDimensionLines = 3; // the housing's length, width, height, lines 13 to 15
 
 // The file's lines read one after another, each a field.
 class LdtFields {
@@ -96,7 +96,12 @@ LampSetField ReadLampSet(LdtFields& fields, int index) {
     if (index == 1 && result.set.flux <= 0) {
         fields.Fail("luminous flux of lamp set 1 must be above 0");
     }
-    fields.Skip(3, "colour, colour rendering and wattage of " + name);
+    fields.Skip(2, "colour and colour rendering of " + name);
+    result.set.watts = fields.Number("wattage of " + name);
+    if (result.set.watts < 0 || result.set.watts > MaxWatts) {
+        fields.Fail("wattage of " + name + " outside 0 to " +
+                    std::to_string(static_cast<long long>(MaxWatts)) + " W");
+    }
     return result;
 }
 
@@ -116,6 +121,29 @@ std::vector<double> ReadAngles(LdtFields& fields, int count, double max, std::st
         angles.push_back(angle);
     }
     return angles;
+}
+
+// One luminous-area size in mm (lines 16 to 21), returned in metres.
+double LuminousDimension(LdtFields& fields, std::string_view what) {
+    const double millimetres = fields.Number(what);
+    if (millimetres < 0 || millimetres > MaxLuminousDimension * 1000) {
+        fields.Fail(std::string(what) + " outside 0 to " +
+                    std::to_string(static_cast<long long>(MaxLuminousDimension * 1000)) + " mm");
+    }
+    return millimetres / 1000.0;
+}
+
+// Lines 16 to 21: length (or diameter) and width of the luminous area, then the heights of its
+// side faces in the C0, C90, C180 and C270 planes.
+LuminousArea ReadLuminousArea(LdtFields& fields) {
+    LuminousArea area;
+    area.length = LuminousDimension(fields, "length of the luminous area");
+    area.width = LuminousDimension(fields, "width of the luminous area");
+    area.heightC0 = LuminousDimension(fields, "height of the luminous area in C0");
+    area.heightC90 = LuminousDimension(fields, "height of the luminous area in C90");
+    area.heightC180 = LuminousDimension(fields, "height of the luminous area in C180");
+    area.heightC270 = LuminousDimension(fields, "height of the luminous area in C270");
+    return area;
 }
 
 bool SameAngle(double a, double b) {
@@ -191,7 +219,8 @@ PhotometricData ReadLdt(std::string_view bytes, const std::string& fileName) {
     data.luminaireNumber = DecodeHeaderText(fields.Text("luminaire number"));
     fields.Text("file name");
     fields.Text("date and user");
-    fields.Skip(DimensionLines, "luminaire dimensions");
+    fields.Skip(LuminaireDimensionLines, "luminaire dimensions");
+    data.luminousArea = ReadLuminousArea(fields);
     fields.Text("downward flux fraction");
     fields.Text("light output ratio");
     double conversion = fields.Number("conversion factor for luminous intensities");

@@ -16,9 +16,11 @@ namespace zorvel::photometry {
 // field then holds the luminaire's own flux and the intensities are per 1000 lm of it; the lamp
 // sets of the result carry flux 0 and the luminaire flux is the integrated one. Further lamp
 // sets are alternative equipment: their fluxes are kept, the intensities stay those of set 1.
-// Decimal commas are accepted; the header text is decoded to UTF-8 (see DecodeHeaderText).
-// Stored planes follow the symmetry indicator: 0 all Mc planes, 1 one plane, 2 C0 to C180
-// (Mc/2 + 1 planes), 3 C90 to C270 (Mc/2 + 1 planes from C90), 4 C0 to C90 (Mc/4 + 1 planes).
+// The luminous area (lines 16 to 21, mm) is kept in metres; each lamp set keeps its wattage
+// with the control gear. Decimal commas are accepted; the header text is decoded to UTF-8 (see
+// DecodeHeaderText). Stored planes follow the symmetry indicator: 0 all Mc planes, 1 one plane, 2
+// C0 to C180 (Mc/2 + 1 planes), 3 C90 to C270 (Mc/2 + 1 planes from C90), 4 C0 to C90 (Mc/4 + 1
+// planes).
 PhotometricData ReadLdt(std::string_view bytes, const std::string& fileName);
 
 } // namespace zorvel::photometry

@@ -19,5 +19,8 @@ inline constexpr std::size_t MaxHeaderTextBytes = 1024; // one keyword with its 
 // these are refused. The brightest searchlights stay below 1e9 cd.
 inline constexpr double MaxIntensity = 1e10; // cd
 inline constexpr double MaxFlux = 1e9;       // lm
+// Luminous openings and input power beyond any luminaire are refused too.
+inline constexpr double MaxLuminousDimension = 100; // m
+inline constexpr double MaxWatts = 1e7;             // W
 
 } // namespace zorvel::photometry

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+namespace zorvel::photometry {
+
+// The rooms and reflectances of the standard UGR table (CIE 117 / CIE 190, EN 12464-1), as
+// catalogues print it.
+
+// A room of the table in multiples of H, the height of the luminaires above the eye: `x`
+// across the line of sight, `y` along it.
+struct UgrRoomSize {
+    int x = 0;
+    int y = 0;
+};
+
+inline constexpr int UgrRoomCount = 19;
+inline constexpr std::array<UgrRoomSize, UgrRoomCount> UgrRoomSizes{{
+    {2, 2}, {2, 3},  {2, 4}, {2, 6}, {2, 8}, {2, 12}, {4, 2},  {4, 3},  {4, 4},  {4, 6},
+    {4, 8}, {4, 12}, {8, 4}, {8, 6}, {8, 8}, {8, 12}, {12, 4}, {12, 6}, {12, 8},
+}};
+
+// Reflectances of ceiling, walls and floor in percent.
+struct UgrReflectances {
+    int ceiling = 0;
+    int walls = 0;
+    int floor = 0;
+};
+
+// The five reflectance columns; the table holds them crosswise (columns 0 to 4), then the
+// same five endwise (columns 5 to 9).
+inline constexpr int UgrReflectanceCount = 5;
+inline constexpr std::array<UgrReflectances, UgrReflectanceCount> UgrReflectanceColumns{{
+    {70, 50, 20},
+    {70, 30, 20},
+    {50, 50, 20},
+    {50, 30, 20},
+    {30, 30, 20},
+}};
+inline constexpr int UgrColumnCount = 2 * UgrReflectanceCount;
+
+} // namespace zorvel::photometry
