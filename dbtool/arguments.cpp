@@ -19,14 +19,15 @@ struct CommandShape {
     std::vector<std::string_view> options;
 };
 
-const std::array<CommandShape, 6>& CommandShapes() {
-    static const std::array<CommandShape, 6> shapes{{
+const std::array<CommandShape, 7>& CommandShapes() {
+    static const std::array<CommandShape, 7> shapes{{
         {"check", Command::Check, 0, 1, {}},
         {"list", Command::List, 0, 1, {}},
         {"show", Command::Show, 1, 2, {}},
         {"import", Command::Import, 1, 2, {"--name", "--ratio", "--method"}},
         {"cu", Command::Cu, 1, 1, {"--floor", "--csv"}},
         {"init", Command::Init, 0, 1, {}},
+        {"ugr", Command::Ugr, 1, 1, {"--spacing", "--csv"}},
     }};
     return shapes;
 }
@@ -66,6 +67,17 @@ RatioMethod MethodFrom(std::string_view text) {
     throw UsageError("--method: " + Quoted(text) + " is neither fluxcode nor lm57");
 }
 
+// The UGR table's luminaire spacing over H: catalogues' 0.25 or CIE 190's 1.
+double SpacingFrom(std::string_view text) {
+    if (text == "0.25") {
+        return 0.25;
+    }
+    if (text == "1") {
+        return 1.0;
+    }
+    throw UsageError("--spacing: " + Quoted(text) + " is neither 0.25 nor 1");
+}
+
 void ApplyOption(Arguments& result, std::string_view option, std::string_view value) {
     if (option == "--name") {
         if (value.empty()) {
@@ -76,6 +88,8 @@ void ApplyOption(Arguments& result, std::string_view option, std::string_view va
         result.avgToMinRatio = NumberIn(option, value, MinAvgToMinRatio, MaxAvgToMinRatio);
     } else if (option == "--method") {
         result.method = MethodFrom(value);
+    } else if (option == "--spacing") {
+        result.ugrSpacing = SpacingFrom(value);
     } else if (option == "--floor") {
         result.floorReflectance = NumberIn(option, value, MinFloorReflectance, MaxFloorReflectance);
     }
@@ -168,7 +182,8 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         }
         result.position = *position;
         ++next;
-    } else if (result.command == Command::Import || result.command == Command::Cu) {
+    } else if (result.command == Command::Import || result.command == Command::Cu ||
+               result.command == Command::Ugr) {
         result.photometricFile = PathFrom(positional[next]);
         ++next;
     }

@@ -8,7 +8,7 @@
 
 namespace zorvel::dbtool {
 
-enum class Command { Help, Version, Check, List, Show, Import, Cu, Init };
+enum class Command { Help, Version, Check, List, Show, Import, Cu, Init, Ugr };
 
 // How the direct ratios of an imported luminaire are found.
 enum class RatioMethod {
@@ -27,7 +27,8 @@ struct Arguments {
     double avgToMinRatio = 1.15;                 // import --ratio
     RatioMethod method = RatioMethod::FluxCode;  // import --method
     double floorReflectance = 0.2;               // cu --floor, effective floor cavity
-    bool csv = false;                            // cu --csv
+    bool csv = false;                            // cu, ugr --csv
+    double ugrSpacing = 0.25;                    // ugr --spacing, luminaire spacing over H
 };
 
 // The range accepted for --ratio: average to minimum illuminance, never below 1.

@@ -26,5 +26,6 @@ int RunShow(const CommandContext& context);
 int RunImport(const CommandContext& context);
 int RunCu(const CommandContext& context);
 int RunInit(const CommandContext& context);
+int RunUgr(const CommandContext& context);
 
 } // namespace zorvel::dbtool

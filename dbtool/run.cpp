@@ -32,6 +32,8 @@ int Dispatch(const CommandContext& context) {
         return RunCu(context);
     case Command::Init:
         return RunInit(context);
+    case Command::Ugr:
+        return RunUgr(context);
     }
     return 2;
 }

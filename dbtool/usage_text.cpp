@@ -29,6 +29,12 @@ Commands:
                                 cavity ratio 0 to 10 by 18 ceiling/wall reflectances
       --floor R                 effective floor cavity reflectance, 0 to 0.9 (default 0.2)
       --csv                     comma-separated: a header line, then one line per ratio
+  ugr FILE                      the UGR table of FILE as catalogues print it: 19 rooms
+                                (X across, Y along the line of sight, in multiples of the
+                                height H above the eye) by ceiling/walls/floor reflectances,
+                                crosswise and endwise, for the luminaire's flux
+      --spacing 0.25|1          luminaire spacing over H (default 0.25; CIE 190 uses 1)
+      --csv                     comma-separated: a header line, then one line per room
   init [DIR]                    copy the bundled database into DIR to extend it
 
   --help                        this text

@@ -1,0 +1,105 @@
+#include "dbtool/ugr_text.h"
+
+#include "dbtool/table_text.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace zorvel::dbtool {
+
+namespace {
+
+using photometry::UgrColumnCount;
+using photometry::UgrReflectanceColumns;
+using photometry::UgrReflectanceCount;
+using photometry::UgrRoomSizes;
+
+constexpr std::size_t LabelWidth = 12;
+constexpr std::size_t ValueWidth = 6;
+constexpr std::size_t HalfGap = 2; // between the crosswise and the endwise half
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string PadRight(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+// Column `column`'s reflectance of surface 0 (ceiling), 1 (walls) or 2 (floor), percent.
+int Percent(int column, int surface) {
+    const auto& r = UgrReflectanceColumns[static_cast<std::size_t>(column % UgrReflectanceCount)];
+    return surface == 0 ? r.ceiling : surface == 1 ? r.walls : r.floor;
+}
+
+std::string ReflectancesText(int column) {
+    return std::to_string(Percent(column, 0)) + "/" + std::to_string(Percent(column, 1)) + "/" +
+           std::to_string(Percent(column, 2));
+}
+
+// One cell, the gap before the endwise half included.
+std::string Cell(const std::string& text, int column) {
+    const std::size_t gap = column == UgrReflectanceCount ? HalfGap : 0;
+    return PadLeft(text, ValueWidth + gap);
+}
+
+// A spacing as catalogues write it: "0.25H", "1H".
+std::string SpacingText(double spacingToHeight) {
+    const double quarters = spacingToHeight * 4;
+    if (std::abs(quarters - std::round(quarters)) < 1e-9 && spacingToHeight >= 1) {
+        return FixedText(spacingToHeight, 0) + "H";
+    }
+    std::string text = FixedText(spacingToHeight, 3);
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    return text + "H";
+}
+
+} // namespace
+
+std::string UgrTableText(const photometry::UgrTable& table) {
+    std::string text = "UGR, spacing " + SpacingText(table.spacingToHeight) + ", for " +
+                       FixedText(table.flux, 0) + " lm\n";
+    const char* const labels[3] = {"ceiling %", "walls %", "floor %"};
+    for (int surface = 0; surface < 3; ++surface) {
+        text += PadRight(labels[surface], LabelWidth);
+        for (int column = 0; column < UgrColumnCount; ++column) {
+            text += Cell(std::to_string(Percent(column, surface)), column);
+        }
+        text += '\n';
+    }
+    text += PadRight("   X   Y", LabelWidth) +
+            PadRight("  crosswise", ValueWidth * UgrReflectanceCount + HalfGap) + "  endwise\n";
+    for (std::size_t room = 0; room < UgrRoomSizes.size(); ++room) {
+        const auto size = UgrRoomSizes[room];
+        text += PadRight("  " + PadLeft(std::to_string(size.x) + "H", 3) + " " +
+                             PadLeft(std::to_string(size.y) + "H", 3),
+                         LabelWidth);
+        for (int column = 0; column < UgrColumnCount; ++column) {
+            text +=
+                Cell(FixedText(table.values[room][static_cast<std::size_t>(column)], 1), column);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string UgrTableCsv(const photometry::UgrTable& table) {
+    std::string text = "X,Y";
+    for (int column = 0; column < UgrColumnCount; ++column) {
+        text += std::string(column < UgrReflectanceCount ? ",crosswise " : ",endwise ") +
+                ReflectancesText(column);
+    }
+    text += '\n';
+    for (std::size_t room = 0; room < UgrRoomSizes.size(); ++room) {
+        text += std::to_string(UgrRoomSizes[room].x) + "," + std::to_string(UgrRoomSizes[room].y);
+        for (const double value : table.values[room]) {
+            text += "," + FixedText(value, 1);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace zorvel::dbtool
