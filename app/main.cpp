@@ -4,7 +4,7 @@
 #include "app/qt_translations.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
-#include "ui/toolkit.h"
+#include "widgets/program_icon.h"
 
 #include <QApplication>
 

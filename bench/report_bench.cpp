@@ -1,14 +1,14 @@
 // The report page: drawn into the preview (goal: within one frame, 16 ms), the preview window
 // built and drawn as the Print button does before showing it, and the page written as PDF.
 
-#include "report/calculation_report.h"
 #include "report/preview_picture.h"
 #include "report/print_preview.h"
 #include "report/print_surface.h"
 #include "report/printer_devices.h"
+#include "report/report_data.h"
 #include "report/report_page.h"
-#include "report/report_twips.h"
 #include "report/tests/sample_report.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,7 +26,7 @@ void BM_PreviewPage(benchmark::State& state) {
     zorvel::PrintSurface surface(printer);
     for (auto _ : state) {
         // Each report starts with Picture1 at its design size.
-        zorvel::PlaceInTwips(&picture, 120, 120, 3612, 4572);
+        zorvel::PlaceTwips(&picture, 120, 120, 3612, 4572);
         zorvel::PrintReportPage(surface, &picture, false, data, Comma);
         benchmark::DoNotOptimize(picture.RetainedImage().constBits());
     }

@@ -5,12 +5,10 @@
 #include "report/print_surface.h"
 #include "report/printer_devices.h"
 #include "report/report_page.h"
-#include "report/window_font.h"
+#include "widgets/message_box.h"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QStandardPaths>
 
 namespace zorvel {
@@ -20,26 +18,12 @@ namespace {
 const QString PrintTitle = QStringLiteral("Печать");
 const QString SavePdfTitle = QStringLiteral("Сохранение в PDF");
 
-void ShowStopMessage(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::NoButton, parent);
-    box.setFont(WindowFont()); // a window of its own: it does not take its owner's font
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
-}
-
 // No printer to print on: offers the PDF file instead. True when the user wants it.
 bool OfferPdfInsteadOfPrinter(QWidget* owner) {
-    QMessageBox box(QMessageBox::Critical, PrintTitle,
-                    QStringLiteral("Принтер не установлен, поэтому отчет нельзя напечатать.\n"
-                                   "Сохранить отчет в файл PDF?"),
-                    QMessageBox::NoButton, owner);
-    box.setFont(WindowFont());
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить..."), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == save;
+    return AskWithStop(owner, PrintTitle,
+                       QStringLiteral("Принтер не установлен, поэтому отчет нельзя напечатать.\n"
+                                      "Сохранить отчет в файл PDF?"),
+                       QStringLiteral("Сохранить..."), QStringLiteral("Отмена"));
 }
 
 } // namespace
@@ -82,10 +66,11 @@ void SaveReportAsPdf(QWidget* parent, const ReportData& data,
     PrintSurface surface(pdf);
     PrintReportPage(surface, nullptr, true, data, environment.locale);
     if (surface.PageFailed()) {
-        ShowStopMessage(parent, SavePdfTitle,
-                        QStringLiteral("Не удалось сохранить отчет в файл «%1».\n"
-                                       "Проверьте, что папка доступна для записи.")
-                            .arg(QDir::toNativeSeparators(fileName)));
+        ShowMessage(parent, SavePdfTitle,
+                    QStringLiteral("Не удалось сохранить отчет в файл «%1».\n"
+                                   "Проверьте, что папка доступна для записи.")
+                        .arg(QDir::toNativeSeparators(fileName)),
+                    MessageIcon::Stop);
     }
 }
 
@@ -108,10 +93,11 @@ void PrintCalculationReport(QWidget* owner, const ReportData& data, bool toPrint
         PrintSurface surface(*printer);
         PrintReportPage(surface, nullptr, true, data, environment.locale);
         if (surface.PageFailed()) {
-            ShowStopMessage(owner, PrintTitle,
-                            QStringLiteral("Не удалось напечатать отчет на принтере «%1».\n"
-                                           "Проверьте, что принтер подключен и готов к работе.")
-                                .arg(printer->DisplayName()));
+            ShowMessage(owner, PrintTitle,
+                        QStringLiteral("Не удалось напечатать отчет на принтере «%1».\n"
+                                       "Проверьте, что принтер подключен и готов к работе.")
+                            .arg(printer->DisplayName()),
+                        MessageIcon::Stop);
         }
         return;
     }

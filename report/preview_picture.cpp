@@ -1,6 +1,6 @@
 #include "report/preview_picture.h"
 
-#include "report/report_twips.h"
+#include "widgets/twips.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -12,9 +12,10 @@ namespace zorvel {
 namespace {
 
 constexpr int BorderPixels = 2;
+constexpr double ScreenTwipsPerPixel = TwipsPerPixel;
 
 int InchesToPixels(double inches) {
-    return static_cast<int>(std::lround(inches * TwipsPerInch / ReportTwipsPerPixel));
+    return static_cast<int>(std::lround(inches * TwipsPerInch / ScreenTwipsPerPixel));
 }
 
 } // namespace
@@ -29,8 +30,8 @@ PreviewPicture::PreviewPicture(QWidget* parent) : QFrame(parent) {
 
 QSizeF PreviewPicture::DrawableSizeInches() const {
     const QSize pixels = contentsRect().size();
-    return QSizeF(pixels.width() * ReportTwipsPerPixel / TwipsPerInch,
-                  pixels.height() * ReportTwipsPerPixel / TwipsPerInch);
+    return QSizeF(pixels.width() * ScreenTwipsPerPixel / TwipsPerInch,
+                  pixels.height() * ScreenTwipsPerPixel / TwipsPerInch);
 }
 
 void PreviewPicture::SetOuterWidthInches(double inches) {
@@ -42,11 +43,11 @@ void PreviewPicture::SetOuterHeightInches(double inches) {
 }
 
 double PreviewPicture::ScreenTwipsPerPixelX() const {
-    return ReportTwipsPerPixel;
+    return ScreenTwipsPerPixel;
 }
 
 double PreviewPicture::ScreenTwipsPerPixelY() const {
-    return ReportTwipsPerPixel;
+    return ScreenTwipsPerPixel;
 }
 
 void PreviewPicture::Clear() {
@@ -57,7 +58,7 @@ void PreviewPicture::Clear() {
                     QImage::Format_ARGB32_Premultiplied);
     image_.setDevicePixelRatio(ratio);
     // Points on the image are those of the screen: 96 device-independent pixels to the inch.
-    const int dotsPerMeter = qRound(TwipsPerInch / ReportTwipsPerPixel / 0.0254);
+    const int dotsPerMeter = qRound(TwipsPerInch / ScreenTwipsPerPixel / 0.0254);
     image_.setDotsPerMeterX(dotsPerMeter);
     image_.setDotsPerMeterY(dotsPerMeter);
     image_.fill(palette().color(QPalette::Base));

@@ -1,7 +1,7 @@
 #include "report/report_lines.h"
 
 #include "calc/number_text.h"
-#include "report/calculation_report.h"
+#include "report/report_data.h"
 
 namespace zorvel {
 

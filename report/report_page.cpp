@@ -1,7 +1,7 @@
 #include "report/report_page.h"
 
-#include "report/calculation_report.h"
 #include "report/print_surface.h"
+#include "report/report_data.h"
 #include "report/report_fonts.h"
 #include "report/report_lines.h"
 

@@ -1,13 +1,16 @@
 #include "ui/about_box.h"
 
 #include "ui/main_window_layout.h"
-#include "ui/toolkit.h"
+#include "widgets/control_events.h"
+#include "widgets/fixed_window.h"
+#include "widgets/message_box.h"
+#include "widgets/program_icon.h"
+#include "widgets/twips.h"
+#include "widgets/window_placement.h"
 
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-
-#include <utility>
 
 namespace zorvel {
 
@@ -41,8 +44,7 @@ QWidget* Line(QWidget* box, const char* name, const QColor& colour, int x1, int 
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* owner, SystemInfoServices services)
-    : QDialog(owner), services_(std::move(services)) {
+frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmAbout"));
     SetupFixedWindow(this, U("О программе Zorvel"), 6672, 4296);
 
@@ -97,12 +99,8 @@ void frmAbout::Open() {
 }
 
 void frmAbout::StartSysInfo() {
-    const bool started = services_.registry && services_.starter &&
-                         FindAndStartSystemInfo(*services_.registry, *services_.starter);
-    if (!started) {
-        ShowMessage(this, U(ProgramTitle), U("System Information Is Unavailable At This Time"),
-                    MessageIcon::None);
-    }
+    ShowMessage(this, U(ProgramTitle), U("System Information Is Unavailable At This Time"),
+                MessageIcon::None);
 }
 
 } // namespace zorvel

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/system_info.h"
-
 #include <QDialog>
 
 class QLabel;
@@ -13,21 +11,21 @@ namespace zorvel {
 inline constexpr const char* ProgramTitle = "Zorvel";
 
 // The About box "О программе Zorvel": title, version and build, author's and support lines,
-// legal warning, and a button that starts the System Information tool. Create it, then Open().
+// legal warning, and a button for the System Information tool. Create it, then Open().
 class frmAbout : public QDialog {
     Q_OBJECT
 
 public:
-    frmAbout(QWidget* owner, SystemInfoServices services);
+    explicit frmAbout(QWidget* owner);
 
     // Shown modal, centred on the owner; returns when the box is closed.
     void Open();
 
-    // cmdSysInfo: starts the System Information tool, or says that it is unavailable.
+    // cmdSysInfo: says that the System Information tool is unavailable. That tool is a Windows
+    // program found through the Windows registry; this system has neither.
     void StartSysInfo();
 
 private:
-    SystemInfoServices services_;
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdSysInfo_ = nullptr;
 };

@@ -5,8 +5,11 @@
 #include "ui/rtf_to_text_document.h"
 #include "ui/settings_store.h"
 #include "ui/tip_window.h"
-#include "ui/toolkit.h"
-#include "ui/wrapping_check_box.h"
+#include "widgets/control_events.h"
+#include "widgets/fixed_window.h"
+#include "widgets/twips.h"
+#include "widgets/window_placement.h"
+#include "widgets/wrapping_check_box.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -130,7 +133,7 @@ void HelpScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void HelpScreen::OpenAboutBox() {
-    frmAbout about(this, SystemInfoServices::System());
+    frmAbout about(this);
     about.Open();
 }
 

@@ -5,7 +5,9 @@
 #include "calc/number_text.h"
 #include "ui/count_explanation.h"
 #include "ui/main_window_accessibility.h"
-#include "ui/toolkit.h"
+#include "widgets/control_colours.h"
+#include "widgets/control_events.h"
+#include "widgets/message_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>

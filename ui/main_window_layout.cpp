@@ -1,10 +1,16 @@
 #include "ui/main_window_layout.h"
 
 #include "calc/lighting_design.h"
-#include "ui/drop_down_list.h"
 #include "ui/main_window_accessibility.h"
-#include "ui/option_button.h"
-#include "ui/toolkit.h"
+#include "widgets/control_colours.h"
+#include "widgets/control_events.h"
+#include "widgets/drop_down_list.h"
+#include "widgets/fixed_window.h"
+#include "widgets/option_button.h"
+#include "widgets/program_icon.h"
+#include "widgets/twips.h"
+#include "widgets/typing_limit.h"
+#include "widgets/window_font.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -222,7 +228,7 @@ void CountFrame(MainWindowControls& c, QWidget* window) {
     c.Label1[11] = Label(c.Frame8, Indexed("Label1", 11), "Необходимо установить", 120, 360, 2172,
                          252, Qt::AlignRight);
     c.Nolums = TextBox(c.Frame8, QStringLiteral("Nolums"), "0", 2400, 300, 492, 288, 4);
-    QFont font = ProgramFont();
+    QFont font = WindowFont();
     font.setPointSizeF(9.6);
     c.Nolums->setFont(font);
     SetTextBoxBackground(c.Nolums, QColor(255, 255, 0));

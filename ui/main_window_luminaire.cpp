@@ -4,7 +4,7 @@
 
 #include "db/catalogue.h"
 #include "db/luminaire_files.h"
-#include "ui/toolkit.h"
+#include "widgets/message_box.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -3,7 +3,6 @@
 #include "ui/main_window.h"
 
 #include "report/calculation_report.h"
-#include "ui/toolkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

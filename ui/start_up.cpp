@@ -4,7 +4,8 @@
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
 #include "ui/tip_window.h"
-#include "ui/toolkit.h"
+#include "widgets/message_box.h"
+#include "widgets/window_placement.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,11 @@
 #include "ui/tip_window.h"
 
 #include "ui/settings_store.h"
-#include "ui/toolkit.h"
+#include "widgets/control_events.h"
+#include "widgets/fixed_window.h"
+#include "widgets/program_icon.h"
+#include "widgets/twips.h"
+#include "widgets/window_placement.h"
 
 #include <QCheckBox>
 #include <QFrame>

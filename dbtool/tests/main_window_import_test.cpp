@@ -8,7 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
 #include "ui/start_up.h"
-#include "ui/tests/message_catcher.h"
+#include "widgets/tests/message_catcher.h"
 
 #include <QComboBox>
 #include <QDir>

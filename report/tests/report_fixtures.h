@@ -3,7 +3,7 @@
 // Shared by the report tests: a sample report, a printer the test keeps while the report owns a
 // handle to it, the watcher of modal windows, and the poppler tools.
 
-#include "report/calculation_report.h"
+#include "report/report_data.h"
 #include "report/tests/recording_device.h"
 #include "report/tests/sample_report.h"
 

@@ -1,8 +1,8 @@
 // The report's composed lines under different regional settings, and the page drawn on a
 // recording printer: every element in its order, position, size and font.
 
-#include "report/calculation_report.h"
 #include "report/print_surface.h"
+#include "report/report_data.h"
 #include "report/report_fonts.h"
 #include "report/report_lines.h"
 #include "report/report_page.h"

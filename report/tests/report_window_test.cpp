@@ -6,7 +6,7 @@
 #include "report/print_preview.h"
 #include "report/tests/recording_device.h"
 #include "report/tests/report_fixtures.h"
-#include "report/window_font.h"
+#include "widgets/window_font.h"
 
 #include <QFile>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 // The sample report of the tests and the benchmark.
 
-#include "report/calculation_report.h"
+#include "report/report_data.h"
 
 #include <QColor>
 #include <QPixmap>

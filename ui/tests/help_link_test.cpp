@@ -2,7 +2,7 @@
 // hidden, and "Помощь" later shows that window as it stands.
 
 #include "ui/tests/database_fixture.h"
-#include "ui/tests/message_catcher.h"
+#include "widgets/tests/message_catcher.h"
 
 #include "ui/help_window.h"
 #include "ui/main_window.h"

@@ -1,7 +1,7 @@
 // The help window: layout, creation steps, its check box, Escape, and the one help window that
 // the main window holds, which the tip windows keep in step with their boxes.
 
-#include "ui/tests/message_catcher.h"
+#include "widgets/tests/message_catcher.h"
 
 #include "ui/about_box.h"
 #include "ui/help_window.h"

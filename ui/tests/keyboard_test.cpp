@@ -2,8 +2,8 @@
 // Enter on the command buttons.
 
 #include "ui/tests/database_fixture.h"
-#include "ui/tests/message_catcher.h"
 #include "ui/tests/started_main_window.h"
+#include "widgets/tests/message_catcher.h"
 
 #include "ui/help_window.h"
 #include "ui/main_window.h"

@@ -1,8 +1,8 @@
 // The main window: layout, start values, events and the Calculate command.
 
 #include "ui/tests/database_fixture.h"
-#include "ui/tests/message_catcher.h"
 #include "ui/tests/started_main_window.h"
+#include "widgets/tests/message_catcher.h"
 
 #include "calc/number_text.h"
 #include "ui/main_window.h"

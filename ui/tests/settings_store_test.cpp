@@ -1,6 +1,6 @@
 // The show-tips setting in the per-user store.
 
-#include "ui/tests/message_catcher.h"
+#include "widgets/tests/message_catcher.h"
 
 #include "ui/settings_store.h"
 

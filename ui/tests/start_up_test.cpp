@@ -1,7 +1,7 @@
 // Start-up: the setting, the start values, the catalogue, the main window and the tip window.
 
 #include "ui/tests/database_fixture.h"
-#include "ui/tests/message_catcher.h"
+#include "widgets/tests/message_catcher.h"
 
 #include "ui/main_window.h"
 #include "ui/start_up.h"

@@ -1,6 +1,6 @@
 // The tip of the day window.
 
-#include "ui/tests/message_catcher.h"
+#include "widgets/tests/message_catcher.h"
 
 #include "ui/settings_store.h"
 #include "ui/tip_window.h"

@@ -3,14 +3,14 @@
 // wide enough for their longest entry.
 
 #include "ui/tests/database_fixture.h"
-#include "ui/tests/message_catcher.h"
 #include "ui/tests/started_main_window.h"
+#include "widgets/tests/message_catcher.h"
 
 #include "ui/count_explanation.h"
-#include "ui/drop_down_list.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
 #include "ui/start_up.h"
+#include "widgets/drop_down_list.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

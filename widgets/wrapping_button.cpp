@@ -1,6 +1,6 @@
-#include "report/wrapping_button.h"
+#include "widgets/wrapping_button.h"
 
-#include "report/wrapped_caption.h"
+#include "widgets/wrapped_caption.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

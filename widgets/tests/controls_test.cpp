@@ -1,8 +1,14 @@
-// The toolkit layer: twips, fixed windows, message boxes and the event rules.
+// The controls and window helpers: twips, fixed windows, the program icon, message boxes and
+// the event rules.
 
-#include "ui/tests/message_catcher.h"
+#include "widgets/tests/message_catcher.h"
 
-#include "ui/toolkit.h"
+#include "widgets/control_events.h"
+#include "widgets/fixed_window.h"
+#include "widgets/message_box.h"
+#include "widgets/program_icon.h"
+#include "widgets/twips.h"
+#include "widgets/typing_limit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +20,7 @@
 
 using namespace zorvel;
 
-class ToolkitTest : public QObject {
+class ControlsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -235,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ToolkitTest)
-#include "toolkit_test.moc"
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"

@@ -1,6 +1,6 @@
-#include "ui/wrapping_check_box.h"
+#include "widgets/wrapping_check_box.h"
 
-#include "report/wrapped_caption.h"
+#include "widgets/wrapped_caption.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

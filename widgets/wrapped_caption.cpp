@@ -1,4 +1,4 @@
-#include "report/wrapped_caption.h"
+#include "widgets/wrapped_caption.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,6 +1,7 @@
 #pragma once
 
-// Test helpers for the windows: dismissing modal message boxes and building a small database.
+// Test helpers for the windows: dismissing modal message boxes, closing other modal windows
+// and acting on a window once it shows.
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "report/window_font.h"
+#include "widgets/window_font.h"
 
 namespace zorvel {
 

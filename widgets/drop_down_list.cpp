@@ -1,4 +1,4 @@
-#include "ui/drop_down_list.h"
+#include "widgets/drop_down_list.h"
 
 #include <QAbstractItemView>
 #include <QFrame>
