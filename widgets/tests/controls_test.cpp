@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -102,6 +103,45 @@ private slots:
             QCOMPARE(font.pointSizeF(), 8.25);
             QCOMPARE(QFontInfo(font).family(), QFontInfo(windows).family());
         }
+    }
+
+    // A question with the stop icon: the first button is the default, Escape is the second.
+    void askWithStop_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("first button") << QStringLiteral("first") << true;
+        QTest::newRow("Enter") << QStringLiteral("enter") << true;
+        QTest::newRow("second button") << QStringLiteral("second") << false;
+        QTest::newRow("Escape") << QStringLiteral("escape") << false;
+    }
+    void askWithStop() {
+        QFETCH(QString, answer);
+        QFETCH(bool, accepted);
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList captions;
+        QFont textFont;
+        test::WhenShown<QMessageBox>([&](QMessageBox* box) {
+            icon = box->icon();
+            textFont = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
+            for (QAbstractButton* button : box->buttons()) {
+                captions << button->text();
+            }
+            if (answer == QStringLiteral("enter") || answer == QStringLiteral("escape")) {
+                QApplication::setActiveWindow(box);
+                QTest::keyClick(box, answer == QStringLiteral("enter") ? Qt::Key_Return
+                                                                       : Qt::Key_Escape);
+            } else {
+                box->buttons().at(answer == QStringLiteral("first") ? 0 : 1)->click();
+            }
+        });
+        const bool result =
+            AskWithStop(nullptr, QString::fromUtf8("Печать"), QString::fromUtf8("Сохранить?"),
+                        QString::fromUtf8("Сохранить..."), QString::fromUtf8("Отмена"));
+        QCOMPARE(result, accepted);
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(captions,
+                 (QStringList{QString::fromUtf8("Сохранить..."), QString::fromUtf8("Отмена")}));
+        QCOMPARE(textFont.pointSizeF(), 8.25);
     }
 
     void errorReporterShowsStop() {
