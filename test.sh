@@ -16,7 +16,7 @@ for preset in release asan; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
     log=build/$preset/ctest-summary.log
-    ctest --preset "$preset" | tee "$log"
+    ctest --preset "$preset" --parallel "$(nproc)" | tee "$log"
     # "100% tests passed, 0 tests failed out of 25"
     summary=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
     total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
