@@ -38,6 +38,10 @@ template <typename Step> void Do(Step step) {
 
 } // namespace
 
+std::filesystem::path Utf8FileName(std::string_view name) {
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 bool CatalogueNames(const LuminaireCatalogue& catalogue, std::string_view fileName) {
     const std::string folded = FoldFileNameCase(fileName);
     return std::any_of(catalogue.begin(), catalogue.end(), [&](const CatalogueRow& row) {
@@ -83,7 +87,7 @@ void DatabaseChange::FinishUnfinishedChange() {
     // A damaged journal is no guide to which files to remove: those stay, as orphans.
     for (const std::string& name : journal->dbaseFiles) {
         if (!CatalogueNames(catalogue_, name)) {
-            RemoveFile(dbase() / name);
+            RemoveFile(dbase() / Utf8FileName(name));
         }
     }
     if (!journal->dbaseFiles.empty()) {
@@ -113,7 +117,7 @@ void DatabaseChange::CreateFile(const std::string& name, std::string_view bytes)
     if (std::find(planned_.begin(), planned_.end(), name) == planned_.end()) {
         throw DatabaseUpdateError(name + ": the file is not in the change's plan");
     }
-    const std::filesystem::path file = dbase() / name;
+    const std::filesystem::path file = dbase() / Utf8FileName(name);
     const std::filesystem::path temporary = TemporaryFileName(file);
     temporaries_.push_back(temporary);
     Do([&] { WriteNewFile(temporary, bytes); });
@@ -157,7 +161,7 @@ void DatabaseChange::Commit(const std::string& newCatalogue, const LuminaireCata
         if (journalWritten_) {
             for (const std::string& name : planned_) {
                 if (!CatalogueNames(catalogue_, name)) {
-                    RemoveFile(dbase() / name);
+                    RemoveFile(dbase() / Utf8FileName(name));
                 }
             }
             SyncFolder(dbase());

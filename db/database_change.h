@@ -71,6 +71,9 @@ private:
     bool committed_ = false;
 };
 
+// A file name of the catalogue or the journal (UTF-8) as a path.
+std::filesystem::path Utf8FileName(std::string_view name);
+
 // Whether `catalogue` names `fileName`, letter case aside.
 bool CatalogueNames(const LuminaireCatalogue& catalogue, std::string_view fileName);
 
