@@ -5,6 +5,7 @@
 #include "db/file_names.h"
 #include "db/luminaire_files.h"
 #include "db/picture_signature.h"
+#include "db/unfinished_changes.h"
 
 #include <array>
 #include <fstream>
@@ -120,7 +121,11 @@ std::vector<DatabaseProblem> CheckDatabase(const std::filesystem::path& database
         checker.CheckFile(row.TableFile, Role::Table);
         checker.CheckFile(row.PictureFile, Role::Picture);
     }
-    return checker.TakeProblems();
+    std::vector<DatabaseProblem> problems = checker.TakeProblems();
+    for (DatabaseProblem& leftover : UnfinishedChanges(databaseFolder, catalogue.rows)) {
+        problems.push_back(std::move(leftover));
+    }
+    return problems;
 }
 
 } // namespace zorvel

@@ -25,7 +25,8 @@ struct DatabaseProblem {
 // problem there is one problem); then the lamp list and the table of every type read are read
 // whole, and each picture must exist and begin with a JPEG, PNG, BMP or GIF signature. A file
 // that several types share is checked once. Each reader stops at the first problem of its
-// file, so a broken file gives one problem, and every broken file is reported.
+// file, so a broken file gives one problem, and every broken file is reported. Last come the
+// leftovers of changes that ended half-way (see UnfinishedChanges).
 std::vector<DatabaseProblem> CheckDatabase(const std::filesystem::path& databaseFolder);
 
 } // namespace zorvel

@@ -2,11 +2,10 @@
 
 #include "db/catalogue.h"
 #include "db/catalogue_append.h"
+#include "db/database_change.h"
 #include "db/database_error.h"
-#include "db/file_writing.h"
 #include "db/luminaire_files.h"
 #include "db/new_file_names.h"
-#include "db/pending_files.h"
 #include "db/picture_signature.h"
 
 #include <cmath>
@@ -15,8 +14,6 @@
 namespace zorvel {
 
 namespace {
-
-constexpr const char* BackupSuffix = ".bak";
 
 // The encoded files of a type, all checked before anything is written.
 struct EncodedType {
@@ -48,15 +45,6 @@ EncodedType EncodeType(const NewLuminaireType& type) {
     }
 }
 
-LuminaireCatalogue ReadCleanCatalogue(const std::filesystem::path& databaseFolder) {
-    try {
-        return LoadCatalogue(databaseFolder);
-    } catch (const DatabaseError& error) {
-        throw DatabaseUpdateError(std::string("the database does not read cleanly (") +
-                                  error.what() + "); run \"zorvel-db check\" and repair it first");
-    }
-}
-
 // The new files must give back what was meant, through the program's own readers.
 void CheckReadsBack(const std::filesystem::path& dbase, const NewFileNames& names,
                     const NewLuminaireType& type) {
@@ -82,39 +70,26 @@ void CheckReadsBack(const std::filesystem::path& dbase, const NewFileNames& name
     }
 }
 
-void CheckCatalogueReadsBack(const std::filesystem::path& staged,
-                             const LuminaireCatalogue& expected) {
-    try {
-        if (ReadCatalogueFile(staged) == expected) {
-            return;
-        }
-    } catch (const DatabaseError&) {
-    }
-    throw DatabaseUpdateError("the catalogue's layout cannot be extended safely; add the type "
-                              "by hand (see the database format)");
-}
-
 AddedLuminaireType AddType(const std::filesystem::path& databaseFolder,
                            const NewLuminaireType& type) {
-    const std::filesystem::path catalogueFile = databaseFolder / CatalogueFileName;
-    const std::filesystem::path dbase = databaseFolder / DatabaseFolderName;
+    const EncodedType encoded = EncodeType(type);
 
-    LuminaireCatalogue catalogue = ReadCleanCatalogue(databaseFolder);
+    DatabaseChange change(databaseFolder);
+    LuminaireCatalogue catalogue = change.catalogue();
     if (catalogue.size() >= MaxCatalogueTypes) {
         throw DatabaseUpdateError("the catalogue holds " + std::to_string(MaxCatalogueTypes) +
                                   " types, the most it may");
     }
+    const std::filesystem::path dbase = change.dbase();
     std::error_code error;
     if (!std::filesystem::is_directory(dbase, error)) {
         throw DatabaseUpdateError(PathText(dbase) + ": the folder is missing");
     }
-    const EncodedType encoded = EncodeType(type);
     const NewFileNames names =
         ChooseNewFileNames(dbase, catalogue, type.nameHint, type.pictureExtension);
     const CatalogueRow row{type.displayName, names.table, names.lamps, names.picture,
                            type.avgToMinRatio};
-    const std::string oldCatalogue = ReadWholeFile(catalogueFile);
-    const TextFileStyle style = StyleOfTextFile(oldCatalogue);
+    const TextFileStyle style = StyleOfTextFile(change.catalogueBytes());
     std::string rowText;
     try {
         rowText = CatalogueRowText(row, style.coding);
@@ -122,23 +97,18 @@ AddedLuminaireType AddType(const std::filesystem::path& databaseFolder,
         throw DatabaseUpdateError(problem.what());
     }
     const std::string newCatalogue =
-        CatalogueWithRow(catalogueFile, oldCatalogue, rowText, style.lineEnd);
+        CatalogueWithRow(change.catalogueFile(), change.catalogueBytes(), rowText, style.lineEnd);
 
-    PendingFiles files;
-    files.CreateFile(dbase / names.table, encoded.tableText);
-    files.CreateFile(dbase / names.lamps, encoded.lampText);
-    files.CreateFile(dbase / names.picture, type.pictureBytes);
-    SyncFolder(dbase);
+    change.PlanFiles({names.table, names.lamps, names.picture});
+    change.CreateFile(names.table, encoded.tableText);
+    change.CreateFile(names.lamps, encoded.lampText);
+    change.CreateFile(names.picture, type.pictureBytes);
     CheckReadsBack(dbase, names, type);
 
-    const std::filesystem::path staged = files.Stage(catalogueFile, newCatalogue);
     catalogue.push_back(row);
-    CheckCatalogueReadsBack(staged, catalogue);
-    std::filesystem::path backup = catalogueFile;
-    backup += BackupSuffix;
-    files.ReplaceFile(catalogueFile, staged, oldCatalogue, backup);
-    SyncFolder(databaseFolder);
-    files.Commit();
+    change.Commit(newCatalogue, catalogue,
+                  "the catalogue's layout cannot be extended safely; add the type by hand (see "
+                  "the database format)");
     return {static_cast<int>(catalogue.size() - 1), names.table, names.lamps, names.picture};
 }
 

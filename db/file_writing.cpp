@@ -1,6 +1,7 @@
 #include "db/file_writing.h"
 
 #include "db/database_error.h"
+#include "db/file_steps.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -38,20 +39,26 @@ void WriteNewFile(const std::filesystem::path& file, std::string_view bytes) {
     if (out == nullptr) {
         Fail("the file cannot be created", file, errno);
     }
-    bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
-    int error = written ? 0 : errno;
+    int error = 0;
+    try {
+        PassFileStep(file);
+        if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() ||
+            std::fflush(out) != 0) {
+            error = errno != 0 ? errno : EIO;
+        }
 #ifndef _WIN32
-    if (written && fsync(fileno(out)) != 0) {
-        written = false;
-        error = errno;
-    }
+        PassFileStep(file);
+        if (error == 0 && fsync(fileno(out)) != 0) {
+            error = errno;
+        }
 #endif
-    if (std::fclose(out) != 0 && written) {
-        written = false;
+    } catch (const std::system_error& injected) {
+        error = injected.code().value();
+    }
+    if (std::fclose(out) != 0 && error == 0) {
         error = errno;
     }
-    if (!written) {
+    if (error != 0) {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
         Fail("the file cannot be written", file, error);
@@ -59,15 +66,41 @@ void WriteNewFile(const std::filesystem::path& file, std::string_view bytes) {
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
+    PassFileStep(folder);
 #ifndef _WIN32
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        fsync(descriptor); // best effort: some file systems do not sync folders
-        close(descriptor);
+    if (descriptor < 0) {
+        Fail("the folder cannot be opened", folder, errno);
+    }
+    const bool synced = fsync(descriptor) == 0;
+    const int error = errno;
+    close(descriptor);
+    // Some file systems cannot flush a folder and say so: nothing more can be done there.
+    if (!synced && error != EINVAL && error != ENOTSUP) {
+        Fail("the folder cannot be flushed to the disk", folder, error);
     }
 #else
     (void)folder;
 #endif
+}
+
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    PassFileStep(from);
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (error) {
+        throw std::runtime_error(PathText(from) + " cannot be renamed to " + PathText(to) + " (" +
+                                 error.message() + ")");
+    }
+}
+
+void RemoveFile(const std::filesystem::path& file) {
+    PassFileStep(file);
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error) {
+        Fail("the file cannot be removed", file, error.value());
+    }
 }
 
 std::string ReadWholeFile(const std::filesystem::path& file) {

@@ -7,7 +7,8 @@
 namespace zorvel {
 
 // File operations for changing a user's database without ever leaving a file half-written.
-// Each throws std::runtime_error with a message naming the file.
+// Each throws std::runtime_error with a message naming the file. Each write, flush, rename
+// and removal passes through PassFileStep (see file_steps.h).
 
 // Creates `file` with `bytes` and flushes it to the disk before returning. Never replaces
 // anything: fails when `file` exists already. A file it created and could not complete is
@@ -15,8 +16,14 @@ namespace zorvel {
 void WriteNewFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Flushes the entries of `folder` (names created, renamed or removed) to the disk, where the
-// system allows it; a no-op elsewhere.
+// system allows it; a no-op elsewhere and on file systems that cannot flush a folder.
 void SyncFolder(const std::filesystem::path& folder);
+
+// Renames `from` to `to`, replacing a file `to` at once (never a moment without one).
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes `file`; nothing to do when it does not exist.
+void RemoveFile(const std::filesystem::path& file);
 
 // All bytes of `file`.
 std::string ReadWholeFile(const std::filesystem::path& file);

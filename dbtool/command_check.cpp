@@ -1,4 +1,5 @@
 #include "db/database_check.h"
+#include "db/unused_files.h"
 #include "dbtool/commands.h"
 #include "dbtool/picture_check.h"
 #include "dbtool/terminal_text.h"
@@ -11,7 +12,8 @@ namespace zorvel::dbtool {
 // reason", or "FILE: reason" for a whole file); nothing at all for a sound database. Pictures
 // are also decoded as the program loads them, beyond the database check's look at their
 // first bytes; a picture that check has already named is not named twice. The status says
-// whether there was any problem.
+// whether there was any problem. Files in Dbase that no type uses follow, one line each, but
+// leave the status alone: they do no harm.
 int RunCheck(const CommandContext& context) {
     const auto folder = DatabaseFolder(context);
     std::vector<DatabaseProblem> problems = CheckDatabase(folder);
@@ -26,6 +28,9 @@ int RunCheck(const CommandContext& context) {
     }
     for (const auto& problem : problems) {
         context.out << TerminalText(problem.Text()) << '\n';
+    }
+    for (const auto& unused : UnusedFiles(folder)) {
+        context.out << TerminalText(unused.Text()) << '\n';
     }
     return problems.empty() ? 0 : 1;
 }

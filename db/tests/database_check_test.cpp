@@ -1,9 +1,11 @@
 #include "db/catalogue.h"
 #include "db/database_check.h"
 #include "db/tests/database_fixture.h"
+#include "db/unused_files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -129,11 +131,53 @@ INSTANTIATE_TEST_SUITE_P(
                        {{Dbase + "A.LMP", 3, "negative"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a change killed half-way left is reported until the next change clears it; a file no
+// type uses is reported apart, as no problem of the database.
+TEST(CheckDatabase, ReportsWhatUnfinishedChangesLeftAndUnusedFilesApart) {
+    TempFolder folder;
+    for (const char* stem : {"A", "B", "C"}) {
+        test::WriteTypeFiles(folder, stem);
+    }
+    folder.write(CatalogueFileName, GoodCatalogue);
+    folder.write("zorvel.journal", "zorvel-db change\nLOST.TBL\nLOST.LMP\nA.TBL\n");
+    folder.write("Dbase/LOST.TBL", "a killed import's table");
+    folder.write("Dbase/LOST.LMP.~zorvel-0123456789abcdef.tmp", "");
+    folder.write("zorvel.ini.tmp", "an earlier version's catalogue");
+    folder.write("Dbase/OLD.JPG", test::JpegBytes);
+
+    std::vector<std::string> found;
+    for (const DatabaseProblem& problem : CheckDatabase(folder.path())) {
+        found.push_back(problem.file);
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found,
+              (std::vector<std::string>{Dbase + "LOST.LMP.~zorvel-0123456789abcdef.tmp",
+                                        Dbase + "LOST.TBL", "zorvel.ini.tmp", "zorvel.journal"}));
+    const std::vector<DatabaseProblem> unused = UnusedFiles(folder.path());
+    ASSERT_EQ(unused.size(), 1U);
+    EXPECT_EQ(unused[0].Text(), Dbase + "OLD.JPG: no luminaire type uses the file");
+}
+
+TEST(CheckDatabase, ReportsADamagedJournal) {
+    TempFolder folder;
+    for (const char* stem : {"A", "B", "C"}) {
+        test::WriteTypeFiles(folder, stem);
+    }
+    folder.write(CatalogueFileName, GoodCatalogue);
+    folder.write("zorvel.journal", "zorvel-db change\n../../etc/passwd\n");
+    const std::vector<DatabaseProblem> problems = CheckDatabase(folder.path());
+    ASSERT_EQ(problems.size(), 1U);
+    EXPECT_NE(problems[0].Text().find("zorvel.journal: the journal of a change is damaged"),
+              std::string::npos)
+        << problems[0].Text();
+}
+
 TEST(CheckDatabase, TheBundledDatabaseIsClean) {
     const std::vector<DatabaseProblem> problems = CheckDatabase(ZORVEL_SOURCE_DIR "/data");
     for (const DatabaseProblem& problem : problems) {
         ADD_FAILURE() << problem.Text();
     }
+    EXPECT_TRUE(UnusedFiles(ZORVEL_SOURCE_DIR "/data").empty());
     EXPECT_EQ(LoadCatalogue(ZORVEL_SOURCE_DIR "/data").size(), 8u);
 }
 

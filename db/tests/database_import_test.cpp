@@ -269,29 +269,40 @@ INSTANTIATE_TEST_SUITE_P(
                                        "not written as a number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Failures in the middle of the import, made by leaving in the way the names it needs.
-struct InjectedFailure {
+// Files that runs which ended half-way left behind, under the temporary names of this version
+// and of earlier ones: the next import goes through and removes them. Files that only look
+// alike stay.
+struct Leftover {
     const char* name;
-    const char* blocker; // a file put in the way
+    const char* file;
+    bool removed;
 };
 
-class ImportInjectedFailures : public testing::TestWithParam<InjectedFailure> {};
+class ImportLeftovers : public testing::TestWithParam<Leftover> {};
 
-TEST_P(ImportInjectedFailures, LeaveNothingOfTheImport) {
+TEST_P(ImportLeftovers, AreClearedByTheNextImport) {
     TempFolder folder;
     WriteDatabase(folder, "1\r\n" + OldRow + "\r\n");
-    folder.write("zorvel.ini.bak", "the backup of an earlier change");
-    folder.write(GetParam().blocker, "someone's file");
-    ExpectRefusedAndUnchanged(folder, GoodType(), "");
+    const auto leftover = folder.write(GetParam().file, "a killed run's file");
+
+    AddLuminaireType(folder.path(), GoodType());
+
+    EXPECT_EQ(std::filesystem::exists(leftover), !GetParam().removed);
+    EXPECT_EQ(LoadCatalogue(folder.path()).size(), 2U);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Import, ImportInjectedFailures,
-    testing::Values(InjectedFailure{"tableTemporaryName", "Dbase/NEWTYPE.TBL.tmp"},
-                    InjectedFailure{"lampListTemporaryName", "Dbase/NEWTYPE.LMP.tmp"},
-                    InjectedFailure{"pictureTemporaryName", "Dbase/NEWTYPE.JPG.tmp"},
-                    InjectedFailure{"catalogueTemporaryName", "zorvel.ini.tmp"},
-                    InjectedFailure{"backupTemporaryName", "zorvel.ini.bak.tmp"}),
+    Import, ImportLeftovers,
+    testing::Values(Leftover{"earlierTable", "Dbase/NEWTYPE.TBL.tmp", true},
+                    Leftover{"earlierPicture", "Dbase/NEWTYPE.JPG.tmp", true},
+                    Leftover{"earlierCatalogue", "zorvel.ini.tmp", true},
+                    Leftover{"earlierBackup", "zorvel.ini.bak.tmp", true},
+                    Leftover{"table", "Dbase/NEWTYPE.TBL.~zorvel-0123456789abcdef.tmp", true},
+                    Leftover{"catalogue", "zorvel.ini.~zorvel-fedcba9876543210.tmp", true},
+                    Leftover{"journal", "zorvel.journal.~zorvel-00000000000000ff.tmp", true},
+                    Leftover{"usersSmallLetters", "Dbase/notes.txt.tmp", false},
+                    Leftover{"usersShortRandomPart", "Dbase/A.TBL.~zorvel-0123.tmp", false},
+                    Leftover{"usersOutsideDbase", "NOTES.TXT.tmp", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The catalogue is replaced, then the backup cannot be: the old catalogue comes back.

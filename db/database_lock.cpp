@@ -1,0 +1,77 @@
+#include "db/database_lock.h"
+
+#include "db/database_error.h"
+#include "db/database_import.h"
+#include "db/database_text.h"
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zorvel {
+
+namespace {
+
+constexpr std::chrono::milliseconds PollInterval{50};
+
+std::string Reason(int error) {
+    return " (" + std::generic_category().message(error) + ")";
+}
+
+// Whether the open file `descriptor` is still the file at `path`: the holder before may have
+// removed it between our open and our lock.
+bool IsFileAt(int descriptor, const std::filesystem::path& path) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+} // namespace
+
+DatabaseLock::DatabaseLock(const std::filesystem::path& databaseFolder,
+                           std::chrono::milliseconds wait)
+    : file_(databaseFolder / LockFileName) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const int descriptor = open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (descriptor < 0) {
+            throw DatabaseUpdateError(PathText(file_) + ": the lock file cannot be created" +
+                                      Reason(errno));
+        }
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            if (IsFileAt(descriptor, file_)) {
+                descriptor_ = descriptor;
+                return;
+            }
+            close(descriptor); // a removed file: lock the one there now
+            continue;
+        }
+        const int error = errno;
+        close(descriptor);
+        if (error != EWOULDBLOCK && error != EINTR) {
+            throw DatabaseUpdateError(PathText(file_) + ": the lock file cannot be locked" +
+                                      Reason(error));
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            const double seconds = std::chrono::duration<double>(wait).count();
+            throw DatabaseUpdateError("the database in " + PathText(databaseFolder) +
+                                      " is busy: another change to it is still running after " +
+                                      NumberText(seconds) + " s; try again when it is done");
+        }
+        std::this_thread::sleep_for(PollInterval);
+    }
+}
+
+DatabaseLock::~DatabaseLock() {
+    unlink(file_.c_str()); // while still locked: a waiter then sees the file gone and retries
+    close(descriptor_);
+}
+
+} // namespace zorvel

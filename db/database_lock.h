@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+namespace zorvel {
+
+// The lock file in a database folder while a change to the database runs.
+inline constexpr const char* LockFileName = "zorvel.lock";
+
+// One change to a database at a time, among all processes: the holder has an exclusive lock
+// (flock) on `databaseFolder`/zorvel.lock. The system lets go of it when the process ends in
+// whatever way, so a killed change never blocks the next one. The holder removes the file when
+// it lets go; a waiter that then finds it has locked a removed file tries again, so no two
+// holders ever hold two different files. Throws DatabaseUpdateError when the lock file cannot
+// be made, or when another change still holds the lock after `wait` (the database is busy).
+class DatabaseLock {
+public:
+    static constexpr std::chrono::milliseconds DefaultWait{10'000};
+
+    explicit DatabaseLock(const std::filesystem::path& databaseFolder,
+                          std::chrono::milliseconds wait = DefaultWait);
+    ~DatabaseLock();
+    DatabaseLock(const DatabaseLock&) = delete;
+    DatabaseLock& operator=(const DatabaseLock&) = delete;
+
+private:
+    std::filesystem::path file_;
+    int descriptor_ = -1;
+};
+
+} // namespace zorvel

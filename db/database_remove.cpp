@@ -1,0 +1,61 @@
+#include "db/database_remove.h"
+
+#include "db/catalogue_edit.h"
+#include "db/database_change.h"
+#include "db/database_error.h"
+#include "db/database_import.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace zorvel {
+
+namespace {
+
+RemovedLuminaireType RemoveType(const std::filesystem::path& databaseFolder, std::size_t position) {
+    DatabaseChange change(databaseFolder);
+    LuminaireCatalogue catalogue = change.catalogue();
+    if (position >= catalogue.size()) {
+        throw DatabaseUpdateError("the catalogue has no type " + std::to_string(position + 1) +
+                                  "; it holds " + std::to_string(catalogue.size()));
+    }
+    const std::string newCatalogue =
+        CatalogueWithoutRow(change.catalogueFile(), change.catalogueBytes(), position);
+    RemovedLuminaireType removed{catalogue[position], {}};
+    catalogue.erase(catalogue.begin() + static_cast<std::ptrdiff_t>(position));
+
+    for (const std::string* name :
+         {&removed.row.TableFile, &removed.row.LampFile, &removed.row.PictureFile}) {
+        if (CatalogueNames(catalogue, *name)) {
+            continue; // another type's file, too
+        }
+        const std::filesystem::path file = LuminaireFilePath(*name, databaseFolder);
+        const std::string onDisk = PathText(file.filename());
+        std::error_code error;
+        const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+        if (exists && std::find(removed.removedFiles.begin(), removed.removedFiles.end(), onDisk) ==
+                          removed.removedFiles.end()) {
+            removed.removedFiles.push_back(onDisk);
+        }
+    }
+    change.PlanFiles(removed.removedFiles);
+    change.Commit(newCatalogue, catalogue,
+                  "the catalogue's layout does not allow removing the type safely; remove it by "
+                  "hand (see the database format)");
+    return removed;
+}
+
+} // namespace
+
+RemovedLuminaireType RemoveLuminaireType(const std::filesystem::path& databaseFolder,
+                                         std::size_t position) {
+    try {
+        return RemoveType(databaseFolder, position);
+    } catch (const DatabaseUpdateError&) {
+        throw;
+    } catch (const std::exception& error) { // file system and reading errors
+        throw DatabaseUpdateError(error.what());
+    }
+}
+
+} // namespace zorvel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "db/catalogue.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zorvel {
+
+// What RemoveLuminaireType removed.
+struct RemovedLuminaireType {
+    CatalogueRow row;                      // the type's catalogue entry as it was
+    std::vector<std::string> removedFiles; // names on disk in Dbase; files other types share stay
+};
+
+// Removes the type at `position` (counted from 0) from the database in `databaseFolder`: its
+// entry in the catalogue (every other byte of the catalogue kept, the count one less, the
+// previous catalogue kept as zorvel.ini.bak) and then those of its files in Dbase that no other
+// entry names, letter case aside. Safe as every change is (see DatabaseChange): a run killed at
+// any step leaves the type either whole or gone. Throws DatabaseUpdateError; then nothing has
+// changed.
+RemovedLuminaireType RemoveLuminaireType(const std::filesystem::path& databaseFolder,
+                                         std::size_t position);
+
+} // namespace zorvel

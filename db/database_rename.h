@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace zorvel {
+
+// Gives the type at `position` (counted from 0) of the database in `databaseFolder` the name
+// `newName` (UTF-8): only that field of the catalogue changes, written in the catalogue's own
+// coding; the previous catalogue is kept as zorvel.ini.bak. The name must fit the coding and
+// carry no double quote or control character. Safe as every change is (see DatabaseChange).
+// Throws DatabaseUpdateError; then nothing has changed.
+void RenameLuminaireType(const std::filesystem::path& databaseFolder, std::size_t position,
+                         const std::string& newName);
+
+} // namespace zorvel

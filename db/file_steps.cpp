@@ -1,0 +1,40 @@
+#include "db/file_steps.h"
+
+#include "db/database_error.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace zorvel {
+
+namespace {
+
+std::atomic<long> stepsTaken{0};
+std::atomic<long> failAt{0};
+std::atomic<long> killAt{0};
+
+} // namespace
+
+void PassFileStep(const std::filesystem::path& file) {
+    const long step = ++stepsTaken;
+    if (step == killAt) {
+        std::_Exit(FileStepKillStatus);
+    }
+    if (step == failAt) {
+        throw std::system_error(ENOSPC, std::generic_category(), PathText(file));
+    }
+}
+
+void SetFileStepTrap(FileStepTrap trap) {
+    failAt = trap.failAt;
+    killAt = trap.killAt;
+    stepsTaken = 0;
+}
+
+long FileStepsTaken() {
+    return stepsTaken;
+}
+
+} // namespace zorvel

@@ -1,0 +1,338 @@
+// Changes to a user's database under failures, kills and competition: every write, flush,
+// rename and removal of an import, a removal and a renaming is made to fail (as a full disk
+// does) or to end the process (as a kill or a power cut does), one step at a time; and several
+// processes change one database at once. Afterwards the database holds exactly the changes
+// reported as done (a killed change either wholly or not at all), the next change goes
+// through, and the check finds nothing: no leftover, no file that no type uses.
+
+#include "db/catalogue.h"
+#include "db/database_check.h"
+#include "db/database_import.h"
+#include "db/database_lock.h"
+#include "db/database_remove.h"
+#include "db/database_rename.h"
+#include "db/file_steps.h"
+#include "db/tests/database_fixture.h"
+#include "db/unused_files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zorvel {
+namespace {
+
+using test::TempFolder;
+
+NewLuminaireType TypeNamed(const std::string& name) {
+    NewLuminaireType type;
+    type.displayName = name;
+    type.lamps = {{"LED 40", 4000}};
+    for (auto& row : type.factors) {
+        row.fill(0.45);
+    }
+    type.pictureBytes = test::JpegBytes;
+    type.nameHint = "safe";
+    return type;
+}
+
+// Types A and B; B shares A's picture, so removing A keeps it.
+const std::string TwoTypes = "2\r\n"
+                             "\"A\",A.TBL,A.LMP,A.JPG,1.1\r\n"
+                             "\"B\",B.TBL,B.LMP,a.jpg,1.2\r\n";
+
+void WriteTwoTypes(const TempFolder& folder) {
+    folder.write(CatalogueFileName, TwoTypes);
+    test::WriteTypeFiles(folder, "A");
+    folder.write("Dbase/B.TBL", test::GoodTable());
+    folder.write("Dbase/B.LMP", test::GoodLampList());
+}
+
+std::vector<std::string> Names(const LuminaireCatalogue& catalogue) {
+    std::vector<std::string> names;
+    for (const CatalogueRow& row : catalogue) {
+        names.push_back(row.DisplayName);
+    }
+    return names;
+}
+
+// Problems of the check and files no type uses, one line each; empty for a clean database.
+std::string Findings(const std::filesystem::path& folder) {
+    std::string text;
+    for (const auto& found : CheckDatabase(folder)) {
+        text += found.Text() + "\n";
+    }
+    for (const auto& found : UnusedFiles(folder)) {
+        text += found.Text() + "\n";
+    }
+    return text;
+}
+
+struct Operation {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> run;
+    std::vector<std::string> after; // the names of the types once it is done; before: A, B
+    bool onLeftovers = false;       // the database holds what a killed import left
+};
+
+// What an import killed after its first new file left: its journal, that file, and the
+// temporary files of the next two.
+void WriteLeftovers(const TempFolder& folder) {
+    folder.write("zorvel.journal", "zorvel-db change\nLOST.TBL\nLOST.LMP\nLOST.JPG\n");
+    folder.write("Dbase/LOST.TBL", test::GoodTable());
+    folder.write("Dbase/LOST.LMP.~zorvel-0123456789abcdef.tmp", "");
+    folder.write("zorvel.ini.~zorvel-fedcba9876543210.tmp", "3\r\n");
+}
+
+// Types A and B, with leftovers when the operation wants them.
+void WriteDatabaseFor(const Operation& operation, const TempFolder& folder) {
+    WriteTwoTypes(folder);
+    if (operation.onLeftovers) {
+        WriteLeftovers(folder);
+    }
+}
+
+const std::vector<std::string> Before = {"A", "B"};
+
+const std::vector<Operation>& Operations() {
+    static const std::vector<Operation> operations = {
+        {"import",
+         [](const auto& folder) { AddLuminaireType(folder, TypeNamed("C")); },
+         {"A", "B", "C"}},
+        {"removal", [](const auto& folder) { RemoveLuminaireType(folder, 0); }, {"B"}},
+        {"renaming", [](const auto& folder) { RenameLuminaireType(folder, 1, "B2"); }, {"A", "B2"}},
+        {"importOnLeftovers",
+         [](const auto& folder) { AddLuminaireType(folder, TypeNamed("C")); },
+         {"A", "B", "C"},
+         true},
+    };
+    return operations;
+}
+
+// The state after a change was made or not, checked through the next change, an import.
+void ExpectSoundWith(const std::filesystem::path& folder, std::vector<std::string> names) {
+    EXPECT_EQ(Names(LoadCatalogue(folder)), names);
+    ASSERT_NO_THROW(AddLuminaireType(folder, TypeNamed("next")));
+    names.push_back("next");
+    EXPECT_EQ(Names(LoadCatalogue(folder)), names);
+    EXPECT_EQ(Findings(folder), "");
+}
+
+long StepsOf(const Operation& operation) {
+    TempFolder folder;
+    WriteDatabaseFor(operation, folder);
+    SetFileStepTrap({});
+    operation.run(folder.path());
+    return FileStepsTaken();
+}
+
+class ChangeSteps : public testing::TestWithParam<Operation> {};
+
+// A step fails: the change is refused and nothing of it remains, or (at a step after the new
+// catalogue is in place) it is reported done and is in the catalogue.
+TEST_P(ChangeSteps, FailingAtAnyStepKeepsExactlyWhatIsReported) {
+    const Operation& operation = GetParam();
+    const long steps = StepsOf(operation);
+    ASSERT_GT(steps, 5);
+    int failures = 0;
+    for (long step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("failing step " + std::to_string(step) + " of " + std::to_string(steps));
+        TempFolder folder;
+        WriteDatabaseFor(operation, folder);
+        const auto before = test::Snapshot(folder.path());
+        SetFileStepTrap({.failAt = step});
+        bool done = true;
+        try {
+            operation.run(folder.path());
+        } catch (const DatabaseUpdateError& error) {
+            done = false;
+            ++failures;
+            EXPECT_NE(std::string(error.what()).find("No space left"), std::string::npos)
+                << error.what();
+        }
+        SetFileStepTrap({});
+        if (!done && !operation.onLeftovers) {
+            auto now = test::Snapshot(folder.path());
+            now.erase("zorvel.ini.bak"); // may already hold the catalogue, unchanged
+            EXPECT_EQ(now, before);
+        }
+        ExpectSoundWith(folder.path(), done ? operation.after : Before);
+    }
+    EXPECT_GT(failures, 0);
+    std::cout << operation.name << ": " << steps << " steps, " << failures
+              << " refused when failing\n";
+}
+
+// The process ends at a step, in a child process, leaving everything as a kill would: the
+// database is as before or as after, and the next change clears what the run left.
+TEST_P(ChangeSteps, KilledAtAnyStepLeavesBeforeOrAfter) {
+    const Operation& operation = GetParam();
+    const long steps = StepsOf(operation);
+    int killedBefore = 0;
+    int killedAfter = 0;
+    int reportedByCheck = 0;
+    for (long step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step) + " of " + std::to_string(steps));
+        TempFolder folder;
+        WriteDatabaseFor(operation, folder);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SetFileStepTrap({.killAt = step});
+            try {
+                operation.run(folder.path());
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), FileStepKillStatus);
+
+        const std::vector<std::string> names = Names(LoadCatalogue(folder.path()));
+        const bool after = names == operation.after;
+        EXPECT_TRUE(after || names == Before);
+        ++(after ? killedAfter : killedBefore);
+        reportedByCheck += Findings(folder.path()).empty() ? 0 : 1;
+        ExpectSoundWith(folder.path(), names);
+    }
+    std::cout << operation.name << ": killed at each of " << steps << " steps, " << killedBefore
+              << " times before and " << killedAfter << " after the change; the check reported "
+              << "what was left " << reportedByCheck << " times\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangeSteps, testing::ValuesIn(Operations()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Processes that each import and remove at the same time, several rounds: every change reported
+// done is in the catalogue, none is lost, and no file is left that no type uses.
+TEST(ConcurrentChanges, NoneIsLostAndNothingIsLeftOver) {
+    constexpr int Processes = 6;
+    constexpr int Rounds = 8;
+    constexpr int Seeds = 30; // more than all removals together
+    TempFolder folder;
+    TempFolder reports;
+    std::string catalogue = std::to_string(Seeds) + "\r\n";
+    std::multiset<std::string> expected;
+    for (int i = 0; i < Seeds; ++i) {
+        catalogue += "\"seed" + std::to_string(i) + "\",A.TBL,A.LMP,A.JPG,1\r\n";
+        expected.insert("seed" + std::to_string(i));
+    }
+    folder.write(CatalogueFileName, catalogue);
+    test::WriteTypeFiles(folder, "A");
+
+    std::vector<pid_t> children;
+    for (int p = 0; p < Processes; ++p) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::ofstream report(reports.path() / std::to_string(p));
+            for (int round = 0; round < Rounds; ++round) {
+                try {
+                    if ((round + p) % 3 == 2) {
+                        const RemovedLuminaireType removed =
+                            RemoveLuminaireType(folder.path(), static_cast<std::size_t>(p));
+                        report << "removed " << removed.row.DisplayName << "\n";
+                    } else {
+                        const std::string name =
+                            "p" + std::to_string(p) + "r" + std::to_string(round);
+                        AddLuminaireType(folder.path(), TypeNamed(name));
+                        report << "added " << name << "\n";
+                    }
+                } catch (const std::exception& error) {
+                    report << "failed " << error.what() << "\n";
+                }
+                report.flush();
+            }
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    int changes = 0;
+    for (int p = 0; p < Processes; ++p) {
+        std::ifstream report(reports.path() / std::to_string(p));
+        std::string what;
+        std::string name;
+        while (report >> what && std::getline(report >> std::ws, name)) {
+            ++changes;
+            if (what == "added") {
+                expected.insert(name);
+            } else if (what == "removed") {
+                ASSERT_EQ(expected.count(name), 1U) << name;
+                expected.erase(name);
+            } else {
+                ADD_FAILURE() << "process " << p << ": " << name;
+            }
+        }
+    }
+    EXPECT_EQ(changes, Processes * Rounds);
+    const std::vector<std::string> names = Names(LoadCatalogue(folder.path()));
+    EXPECT_EQ(std::multiset<std::string>(names.begin(), names.end()), expected);
+    EXPECT_EQ(Findings(folder.path()), "");
+    std::cout << Processes << " processes x " << Rounds << " rounds: " << changes
+              << " changes done at the same time, " << names.size() << " types at the end\n";
+}
+
+// A second change waits for the first; after the wait it gives up with a clear message.
+TEST(DatabaseLock, SecondChangeWaitsThenReportsTheDatabaseBusy) {
+    TempFolder folder;
+    WriteTwoTypes(folder);
+    {
+        const DatabaseLock first(folder.path());
+        try {
+            const DatabaseLock second(folder.path(), std::chrono::milliseconds(200));
+            ADD_FAILURE() << "a second lock was granted";
+        } catch (const DatabaseUpdateError& error) {
+            EXPECT_NE(std::string(error.what()).find("is busy"), std::string::npos) << error.what();
+        }
+    }
+    std::optional<DatabaseLock> first(std::in_place, folder.path());
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        first.reset();
+    });
+    EXPECT_NO_THROW(AddLuminaireType(folder.path(), TypeNamed("C"))); // waits, then goes on
+    letGo.join();
+    EXPECT_EQ(Names(LoadCatalogue(folder.path())), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / LockFileName));
+}
+
+// The system lets go of a killed holder's lock: the next change need not wait.
+TEST(DatabaseLock, KilledHolderNeverBlocks) {
+    TempFolder folder;
+    WriteTwoTypes(folder);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const DatabaseLock held(folder.path());
+        _exit(0); // no destructor: the lock file stays, as after a kill
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(std::filesystem::exists(folder.path() / LockFileName));
+    EXPECT_NO_THROW(DatabaseLock(folder.path(), std::chrono::milliseconds(0)));
+    EXPECT_EQ(Findings(folder.path()), "");
+}
+
+} // namespace
+} // namespace zorvel

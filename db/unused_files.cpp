@@ -1,0 +1,48 @@
+#include "db/unused_files.h"
+
+#include "db/catalogue.h"
+#include "db/change_journal.h"
+#include "db/database_change.h"
+#include "db/database_error.h"
+#include "db/temporary_files.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace zorvel {
+
+std::vector<DatabaseProblem> UnusedFiles(const std::filesystem::path& databaseFolder) {
+    LuminaireCatalogue catalogue;
+    try {
+        catalogue = LoadCatalogue(databaseFolder);
+    } catch (const DatabaseError&) {
+        return {};
+    }
+    const std::vector<std::filesystem::path> temporaries =
+        TemporaryFilesIn(databaseFolder, catalogue);
+    std::vector<std::string> unfinished;
+    if (const auto journal = ReadChangeJournal(databaseFolder)) {
+        unfinished = journal->dbaseFiles;
+    }
+    const std::filesystem::path dbase = databaseFolder / DatabaseFolderName;
+    std::vector<DatabaseProblem> unused;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(dbase, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = PathText(it->path().filename());
+        const bool known =
+            CatalogueNames(catalogue, name) ||
+            std::find(temporaries.begin(), temporaries.end(), it->path()) != temporaries.end() ||
+            std::find(unfinished.begin(), unfinished.end(), name) != unfinished.end();
+        if (!known) {
+            unused.push_back(
+                {PathText(std::filesystem::path(DatabaseFolderName) / Utf8FileName(name)), 0,
+                 "no luminaire type uses the file"});
+        }
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](const DatabaseProblem& a, const DatabaseProblem& b) { return a.file < b.file; });
+    return unused;
+}
+
+} // namespace zorvel
