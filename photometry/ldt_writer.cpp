@@ -68,8 +68,7 @@ void RefuseUnwritable(const PhotometricData& data) {
         if (set.count < 1 || set.count > MaxLampCount) {
             Refuse("a lamp count must be 1 to " + std::to_string(MaxLampCount));
         }
-        if (!(set.flux >= 0 && set.flux <= MaxFlux) ||
-            !(set.watts >= 0 && std::isfinite(set.watts))) {
+        if (!(set.flux >= 0 && set.flux <= MaxFlux) || !(set.watts >= 0 && set.watts <= MaxWatts)) {
             Refuse("a lamp flux or power is negative or too large");
         }
     }
@@ -116,8 +115,9 @@ void RefuseBadText(std::string_view text) {
 }
 
 void RefuseBadSize(double metres) {
-    if (!(metres >= 0 && std::isfinite(metres))) {
-        Refuse("a size is negative or not finite");
+    if (!(metres >= 0 && metres <= MaxLuminousDimension)) {
+        Refuse("a size is negative or above " +
+               std::to_string(static_cast<int>(MaxLuminousDimension)) + " m");
     }
 }
 

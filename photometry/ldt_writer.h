@@ -40,7 +40,8 @@ struct LdtDetails {
 // computes from the data. Throws std::invalid_argument for data that no file the reader takes
 // can carry: no lamp set, a relative file without flux in set 1, counts beyond the reader's
 // bounds, angles out of order or range, intensities that are negative or not finite, rows that
-// do not match the angles, no flux at all, a negative size, or a text with a line break.
+// do not match the angles, no flux at all, a size or power beyond the reader's range, or a text
+// with a line break.
 std::string WriteLdt(const PhotometricData& data, const LdtDetails& details);
 
 } // namespace zorvel::photometry

@@ -20,10 +20,12 @@ namespace zorvel::photometry {
 namespace {
 
 // Half a unit of the last printed digit of an intensity (cd/klm), an angle (degrees), a flux
-// (lm) and a direct ratio; the latter with room for a tie rounded either way.
+// (lm), a power (W), a size (mm) and a direct ratio; the latter with room for a tie rounded
+// either way.
 constexpr double IntensityStep = 0.0005;
 constexpr double AngleStep = 0.5e-6;
-constexpr double FluxStep = 0.005;
+constexpr double FluxStep = 0.005; // also W
+constexpr double MillimetreStep = 0.05;
 constexpr double DirectRatioStep = 0.0005 + 1e-6;
 
 // The written file's lines, line N at index N - 1.
@@ -61,6 +63,15 @@ void ExpectSameData(const PhotometricData& read, const PhotometricData& original
         EXPECT_EQ(read.lampSets[i].count, original.lampSets[i].count) << "set " << i;
         EXPECT_EQ(read.lampSets[i].type, original.lampSets[i].type) << "set " << i;
         EXPECT_NEAR(read.lampSets[i].flux, original.lampSets[i].flux, FluxStep) << "set " << i;
+        EXPECT_NEAR(read.lampSets[i].watts, original.lampSets[i].watts, FluxStep) << "set " << i;
+    }
+    const LuminousArea& a = read.luminousArea;
+    const LuminousArea& b = original.luminousArea;
+    const std::pair<double, double> sizes[] = {
+        {a.length, b.length},       {a.width, b.width},           {a.heightC0, b.heightC0},
+        {a.heightC90, b.heightC90}, {a.heightC180, b.heightC180}, {a.heightC270, b.heightC270}};
+    for (const auto& [got, wanted] : sizes) {
+        EXPECT_NEAR(got, wanted, MillimetreStep / 1000);
     }
     ASSERT_EQ(read.gammas.size(), original.gammas.size());
     for (std::size_t g = 0; g < read.gammas.size(); ++g) {
@@ -231,6 +242,8 @@ TEST(LdtWriter, RefusesDataNoFileCanCarry) {
          [](PhotometricData& d, LdtDetails&) { std::swap(d.gammas[1], d.gammas[2]); }},
         {"plane at 360", [](PhotometricData& d, LdtDetails&) { d.planes = {360}; }},
         {"negative size", [](PhotometricData&, LdtDetails& l) { l.height = -0.1; }},
+        {"opening of 200 m", [](PhotometricData& d, LdtDetails&) { d.luminousArea.length = 200; }},
+        {"power above 1e7 W", [](PhotometricData& d, LdtDetails&) { d.lampSets[0].watts = 2e7; }},
     };
     for (const Case& c : cases) {
         PhotometricData data = good;

@@ -21,6 +21,8 @@ std::filesystem::path LdtOf(const CatalogueRow& row) {
         std::filesystem::path(row.TableFile).replace_extension(".LDT").string(), DataFolder);
 }
 
+// One lamp set per lamp of the list, in its order, with its flux and a believable power; and
+// a luminous opening.
 TEST(SampleLdt, LampSetsAreTheLampList) {
     for (const CatalogueRow& row : LoadCatalogue(DataFolder)) {
         SCOPED_TRACE(row.DisplayName);
@@ -32,7 +34,12 @@ TEST(SampleLdt, LampSetsAreTheLampList) {
             EXPECT_EQ(data.lampSets[i].count, 1);
             EXPECT_EQ(data.lampSets[i].type, lamps[i].LampName);
             EXPECT_EQ(data.lampSets[i].flux, lamps[i].LampFlux);
+            // Lamps with their gear give 40 (old tubes, mercury) to 150 lm/W (the best LEDs).
+            const double efficacy = data.lampSets[i].flux / data.lampSets[i].watts;
+            EXPECT_GE(efficacy, 40) << lamps[i].LampName;
+            EXPECT_LE(efficacy, 150) << lamps[i].LampName;
         }
+        EXPECT_GT(data.luminousArea.length, 0.1);
     }
 }
 
