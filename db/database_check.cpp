@@ -49,10 +49,22 @@ public:
         }
     }
 
-    void Add(const std::filesystem::path& path, int field, const std::string& reason) {
+    void CheckPhotometricFiles(const std::string& tableFile, const PhotometricFileReader& read) {
+        for (const std::filesystem::path& path : KeptPhotometricFiles(folder_, tableFile)) {
+            if (!photometryChecked_.insert(FoldFileNameCase(PathText(path.filename()))).second) {
+                continue;
+            }
+            if (const auto problem = read(path)) {
+                Add(path, 0, problem->reason, problem->line);
+            }
+        }
+    }
+
+    void Add(const std::filesystem::path& path, int field, const std::string& reason,
+             int line = 0) {
         const std::filesystem::path relative = path.lexically_relative(folder_);
         const bool inside = !relative.empty() && *relative.begin() != "..";
-        problems_.push_back({PathText(inside ? relative : path), field, reason});
+        problems_.push_back({PathText(inside ? relative : path), field, reason, line});
     }
 
     std::vector<DatabaseProblem> TakeProblems() { return std::move(problems_); }
@@ -95,6 +107,7 @@ private:
 
     std::filesystem::path folder_;
     std::set<std::pair<Role, std::string>> checked_; // files read already, letter case folded
+    std::set<std::string> photometryChecked_;        // the same for kept photometric files
     std::vector<DatabaseProblem> problems_;
 };
 
@@ -104,11 +117,14 @@ std::string DatabaseProblem::Text() const {
     std::string text = file + ": ";
     if (field != 0) {
         text += "field " + std::to_string(field) + ": ";
+    } else if (line != 0) {
+        text += "line " + std::to_string(line) + ": ";
     }
     return text + reason;
 }
 
-std::vector<DatabaseProblem> CheckDatabase(const std::filesystem::path& databaseFolder) {
+std::vector<DatabaseProblem> CheckDatabase(const std::filesystem::path& databaseFolder,
+                                           const PhotometricFileReader& readPhotometricFile) {
     Checker checker(databaseFolder);
     const PartialCatalogue catalogue =
         ReadCatalogueAsFarAsPossible(databaseFolder / CatalogueFileName);
@@ -120,6 +136,9 @@ std::vector<DatabaseProblem> CheckDatabase(const std::filesystem::path& database
         checker.CheckFile(row.LampFile, Role::LampList);
         checker.CheckFile(row.TableFile, Role::Table);
         checker.CheckFile(row.PictureFile, Role::Picture);
+        if (readPhotometricFile) {
+            checker.CheckPhotometricFiles(row.TableFile, readPhotometricFile);
+        }
     }
     std::vector<DatabaseProblem> problems = checker.TakeProblems();
     for (DatabaseProblem& leftover : UnfinishedChanges(databaseFolder, catalogue.rows)) {

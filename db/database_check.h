@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/photometric_file_check.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,13 +10,15 @@ namespace zorvel {
 
 // One problem of a database: the file (relative to the database folder, e.g. "zorvel.ini" or
 // "Dbase/LPO236.TBL"), the field (counted from 1; 0 when the problem is not about a field)
-// and the reason, in English for the person who maintains the database.
+// and the reason, in English for the person who maintains the database. A kept photometric
+// file is made of lines, not fields: its problems name the line instead (from 1; 0 for none).
 struct DatabaseProblem {
     std::string file;
     int field = 0;
     std::string reason;
+    int line = 0;
 
-    // "FILE: field N: reason", or "FILE: reason" for field 0.
+    // "FILE: field N: reason", "FILE: line N: reason", or "FILE: reason" for neither.
     std::string Text() const;
 
     bool operator==(const DatabaseProblem&) const = default;
@@ -25,8 +29,11 @@ struct DatabaseProblem {
 // problem there is one problem); then the lamp list and the table of every type read are read
 // whole, and each picture must exist and begin with a JPEG, PNG, BMP or GIF signature. A file
 // that several types share is checked once. Each reader stops at the first problem of its
-// file, so a broken file gives one problem, and every broken file is reported. Last come the
-// leftovers of changes that ended half-way (see UnfinishedChanges).
-std::vector<DatabaseProblem> CheckDatabase(const std::filesystem::path& databaseFolder);
+// file, so a broken file gives one problem, and every broken file is reported. With
+// `readPhotometricFile`, each type's kept photometric files (see KeptPhotometricFiles) are
+// read with it as well, after the type's picture; without it they are not looked at. Last come
+// the leftovers of changes that ended half-way (see UnfinishedChanges).
+std::vector<DatabaseProblem> CheckDatabase(const std::filesystem::path& databaseFolder,
+                                           const PhotometricFileReader& readPhotometricFile = {});
 
 } // namespace zorvel

@@ -4,6 +4,7 @@
 #include "db/change_journal.h"
 #include "db/database_change.h"
 #include "db/database_error.h"
+#include "db/photometric_file_check.h"
 #include "db/temporary_files.h"
 
 #include <algorithm>
@@ -24,6 +25,13 @@ std::vector<DatabaseProblem> UnusedFiles(const std::filesystem::path& databaseFo
     if (const auto journal = ReadChangeJournal(databaseFolder)) {
         unfinished = journal->dbaseFiles;
     }
+    // A type's kept photometric file belongs to it although the catalogue does not name it.
+    std::vector<std::filesystem::path> kept;
+    for (const auto& row : catalogue) {
+        for (auto& file : KeptPhotometricFiles(databaseFolder, row.TableFile)) {
+            kept.push_back(std::move(file));
+        }
+    }
     const std::filesystem::path dbase = databaseFolder / DatabaseFolderName;
     std::vector<DatabaseProblem> unused;
     std::error_code error;
@@ -33,6 +41,7 @@ std::vector<DatabaseProblem> UnusedFiles(const std::filesystem::path& databaseFo
         const bool known =
             CatalogueNames(catalogue, name) ||
             std::find(temporaries.begin(), temporaries.end(), it->path()) != temporaries.end() ||
+            std::find(kept.begin(), kept.end(), it->path()) != kept.end() ||
             std::find(unfinished.begin(), unfinished.end(), name) != unfinished.end();
         if (!known) {
             unused.push_back(

@@ -1,6 +1,7 @@
 #include "db/database_check.h"
 #include "db/unused_files.h"
 #include "dbtool/commands.h"
+#include "dbtool/photometric_file_reader.h"
 #include "dbtool/picture_check.h"
 #include "dbtool/terminal_text.h"
 
@@ -9,14 +10,15 @@
 namespace zorvel::dbtool {
 
 // Every problem of the database, one line each on the standard output ("FILE: field N:
-// reason", or "FILE: reason" for a whole file); nothing at all for a sound database. Pictures
-// are also decoded as the program loads them, beyond the database check's look at their
-// first bytes; a picture that check has already named is not named twice. The status says
-// whether there was any problem. Files in Dbase that no type uses follow, one line each, but
-// leave the status alone: they do no harm.
+// reason", "FILE: line N: reason" for a kept photometric file, or "FILE: reason" for a whole
+// file); nothing at all for a sound database. Kept photometric files are read with the
+// photometry library. Pictures are also decoded as the program loads them, beyond the
+// database check's look at their first bytes; a picture that check has already named is not
+// named twice. The status says whether there was any problem. Files in Dbase that no type
+// uses follow, one line each, but leave the status alone: they do no harm.
 int RunCheck(const CommandContext& context) {
     const auto folder = DatabaseFolder(context);
-    std::vector<DatabaseProblem> problems = CheckDatabase(folder);
+    std::vector<DatabaseProblem> problems = CheckDatabase(folder, ReadKeptPhotometricFile);
     const std::size_t checked = problems.size();
     for (auto& picture : UndecodablePictures(folder)) {
         const bool named = std::any_of(

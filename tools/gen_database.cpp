@@ -1,5 +1,6 @@
-// zorvel_gen_database OUTDIR: writes the sample luminaire database (catalogue, lamp lists and
-// utilization tables) into OUTDIR. The tables are computed from each type's photometric data.
+// zorvel_gen_database OUTDIR: writes the sample luminaire database (catalogue, lamp lists,
+// utilization tables and EULUMDAT files) into OUTDIR. The tables and the EULUMDAT files are
+// computed from each type's photometric data.
 #include "tools/sample_database/sample_database.h"
 
 #include <exception>

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -181,9 +183,49 @@ TEST(CheckDatabase, TheBundledDatabaseIsClean) {
     EXPECT_EQ(LoadCatalogue(ZORVEL_SOURCE_DIR "/data").size(), 8u);
 }
 
-TEST(DatabaseProblem, TextNamesTheFieldOnlyWhenThereIsOne) {
+// Kept photometric files (the table's stem with .LDT or .IES, any letter case) are handed to
+// the reader once each, and what it finds is reported by line; other files are not its
+// business, and without a reader none is read.
+TEST(CheckDatabase, KeptPhotometricFilesGoToTheGivenReader) {
+    TempFolder folder;
+    for (const char* stem : {"A", "B", "C"}) {
+        test::WriteTypeFiles(folder, stem);
+    }
+    // A fourth type shares A's table, under another letter case: A's kept files are read once.
+    folder.write(CatalogueFileName,
+                 "4" + GoodCatalogue.substr(1) + "\"D\",\"a.tbl\",\"B.LMP\",\"C.JPG\",1\r\n");
+    folder.write("Dbase/A.LDT", "good");
+    folder.write("Dbase/a.ies", "bad 12");
+    folder.write("Dbase/c.ldt", "bad 0");
+    folder.write("Dbase/B.TXT", "bad 3"); // not a photometric file name
+
+    std::vector<std::string> read;
+    const PhotometricFileReader reader =
+        [&](const std::filesystem::path& path) -> std::optional<PhotometricFileProblem> {
+        read.push_back(path.filename().string());
+        std::ifstream in(path);
+        std::string word;
+        int line = 0;
+        in >> word >> line;
+        if (word != "bad") {
+            return std::nullopt;
+        }
+        return PhotometricFileProblem{line, "broken"};
+    };
+    const std::vector<DatabaseProblem> problems = CheckDatabase(folder.path(), reader);
+    EXPECT_EQ(read, (std::vector<std::string>{"A.LDT", "a.ies", "c.ldt"}));
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0], (DatabaseProblem{Dbase + "a.ies", 0, "broken", 12}));
+    EXPECT_EQ(problems[1], (DatabaseProblem{Dbase + "c.ldt", 0, "broken", 0}));
+
+    EXPECT_TRUE(CheckDatabase(folder.path()).empty());
+}
+
+TEST(DatabaseProblem, TextNamesTheFieldOrLineOnlyWhenThereIsOne) {
     EXPECT_EQ((DatabaseProblem{"zorvel.ini", 6, "negative"}.Text()),
               "zorvel.ini: field 6: negative");
+    EXPECT_EQ((DatabaseProblem{"Dbase/A.LDT", 0, "too short", 40}.Text()),
+              "Dbase/A.LDT: line 40: too short");
     EXPECT_EQ((DatabaseProblem{"Dbase/A.JPG", 0, "missing"}.Text()), "Dbase/A.JPG: missing");
 }
 

@@ -1,5 +1,5 @@
 // zorvel-db check: silent on a sound database; on a broken one every problem named, one line
-// each as FILE: field N: reason, with exit status 1.
+// each as FILE: field N: reason (line N for a kept photometric file), with exit status 1.
 
 #include "dbtool/tests/cli_fixture.h"
 #include "dbtool/tests/text_lines.h"
@@ -34,6 +34,16 @@ void EditCatalogue(const CliFixture& fixture, const std::string& from, const std
     QVERIFY(at != std::string::npos);
     catalogue.replace(at, from.size(), to);
     Write(fixture, "zorvel.ini", catalogue);
+}
+
+// The bundled type's EULUMDAT file with the first line that reads `from` changed to `to`.
+void EditLdt(const CliFixture& fixture, const std::string& name, const std::string& from,
+             const std::string& to) {
+    std::string bytes = test::FileBytes(fixture.database() / name);
+    const auto at = bytes.find("\r\n" + from + "\r\n");
+    QVERIFY(at != std::string::npos);
+    bytes.replace(at + 2, from.size(), to);
+    Write(fixture, name, bytes);
 }
 
 std::string Table(int numbers, const std::string& value) {
@@ -96,6 +106,13 @@ private slots:
         QTest::newRow("picture not an image") << Breakage([](const CliFixture& f) {
             Write(f, "Dbase/PRIZMA.JPG", "\xFF\xD8\xFF this is no JPEG at all");
         }) << QStringList{"Dbase/PRIZMA.JPG: "};
+        // Line 6 of an EULUMDAT file is the number of gamma angles (181 every degree).
+        QTest::newRow("kept EULUMDAT file broken")
+            << Breakage([](const CliFixture& f) { EditLdt(f, "Dbase/OPAL.LDT", "181", "many"); })
+            << QStringList{"Dbase/OPAL.LDT: line 6: "};
+        QTest::newRow("kept IES file beside a type") << Breakage([](const CliFixture& f) {
+            Write(f, "Dbase/prizma.ies", "IESNA:LM-63-2002\r\nTILT=NONE\r\n1 1000\r\n");
+        }) << QStringList{"Dbase/prizma.ies: "};
         QTest::newRow("three problems in three files") << Breakage([](const CliFixture& f) {
             Remove(f, "Dbase/OPAL.LMP");
             Write(f, "Dbase/PODVES.TBL", Table(69, "700"));

@@ -1,5 +1,7 @@
 #include "tools/sample_database/sample_database.h"
 
+#include "tools/sample_database/sample_ldt.h"
+
 #include <fstream>
 #include <stdexcept>
 
@@ -56,6 +58,7 @@ void WriteSampleDatabase(const std::filesystem::path& outDir) {
         WriteFile(dbase / LampFileName(luminaire), LampListFileText(SampleLamps(luminaire)));
         WriteFile(dbase / TableFileName(luminaire),
                   TableFileText(photometry::ComputeFactorTable(luminaire)));
+        WriteFile(dbase / PhotometricFileName(luminaire), SampleLdtText(luminaire));
     }
 }
 

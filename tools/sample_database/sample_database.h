@@ -21,10 +21,10 @@ LuminaireCatalogue SampleCatalogue(const std::vector<photometry::SampleLuminaire
 // The lamps of one sample type, as the lamp list file holds them.
 std::vector<NewLamp> SampleLamps(const photometry::SampleLuminaire& luminaire);
 
-// Writes `outDir`/zorvel.ini and the lamp list and table files of every sample type into
-// `outDir`/Dbase, creating the folders as needed; the tables are computed from each type's
-// photometric data. Pictures are drawn by another tool. Throws std::runtime_error when a
-// file cannot be written.
+// Writes `outDir`/zorvel.ini and the lamp list, table and EULUMDAT files of every sample type
+// into `outDir`/Dbase, creating the folders as needed; the tables and the EULUMDAT files are
+// computed from each type's photometric data. Pictures are drawn by another tool. Throws
+// std::runtime_error when a file cannot be written.
 void WriteSampleDatabase(const std::filesystem::path& outDir);
 
 } // namespace zorvel::tools

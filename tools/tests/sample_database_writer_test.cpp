@@ -39,7 +39,7 @@ TEST(SampleDatabase, CommittedFilesMatchTheGenerator) {
     EXPECT_EQ(ReadBytes(generated.path() / "zorvel.ini"), ReadBytes(committed / "zorvel.ini"));
 
     const auto expected = FilesIn(generated.path() / "Dbase");
-    ASSERT_EQ(expected.size(), 16u); // a lamp list and a table per type
+    ASSERT_EQ(expected.size(), 24u); // a lamp list, a table and an EULUMDAT file per type
     auto actual = FilesIn(committed / "Dbase");
     std::set<std::string> pictures;
     for (auto it = actual.begin(); it != actual.end();) {
