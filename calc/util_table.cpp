@@ -8,6 +8,27 @@ void UtilTable::FillRoomIndexColumn() {
     }
 }
 
+UtilTable UtilTable::FromFactors(const FactorRows& factors) {
+    UtilTable table;
+    for (int row = 0; row < UtilTableRows; ++row) {
+        for (int column = 0; column < UtilFactorColumns; ++column) {
+            table.at(column, row) = factors[row][column];
+        }
+    }
+    table.FillRoomIndexColumn();
+    return table;
+}
+
+FactorRows UtilTable::Factors() const {
+    FactorRows factors{};
+    for (int row = 0; row < UtilTableRows; ++row) {
+        for (int column = 0; column < UtilFactorColumns; ++column) {
+            factors[row][column] = at(column, row);
+        }
+    }
+    return factors;
+}
+
 namespace {
 
 constexpr bool EachCombinationListedOnce() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/factor_rows.h"
 #include "calc/lighting_design.h"
 
 #include <array>
@@ -7,20 +8,21 @@
 
 namespace zorvel {
 
-// Room index of each of the ten table rows; column 7 of every UtilTable holds these values.
-inline constexpr std::array<double, 10> RowRoomIndex{0.6, 0.8, 1, 1.25, 1.5, 2, 2.5, 3, 4, 5};
+// Columns 0..6 hold the factors, column 7 the row's room index.
+inline constexpr int UtilTableColumns = UtilFactorColumns + 1;
 
-inline constexpr int UtilTableRows = 10;
-inline constexpr int UtilFactorColumns = 7; // columns 0..6 hold factors, column 7 the room index
-inline constexpr int UtilTableColumns = 8;
-
-// The utilization table of one luminaire type: 10 rows (room indices 0.6..5) by 8 columns,
+// The utilization table of one luminaire type: the rows of RowRoomIndex by 8 columns,
 // addressed as (column, row). Factors are plain fractions.
 struct UtilTable {
     std::array<std::array<double, UtilTableColumns>, UtilTableRows> cells{}; // [row][column]
 
     double at(int column, int row) const { return cells[row][column]; }
     double& at(int column, int row) { return cells[row][column]; }
+
+    // The table of `factors`, with RowRoomIndex in column 7.
+    static UtilTable FromFactors(const FactorRows& factors);
+    // Columns 0..6.
+    FactorRows Factors() const;
 
     // Writes RowRoomIndex into column 7.
     void FillRoomIndexColumn();

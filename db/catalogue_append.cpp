@@ -1,7 +1,6 @@
 #include "db/catalogue_append.h"
 
 #include "db/database_error.h"
-#include "db/database_import.h"
 #include "db/field_reader.h"
 
 #include <cstdint>
@@ -33,33 +32,28 @@ TextFileStyle StyleOfTextFile(std::string_view bytes) {
 
 std::string CatalogueWithRow(const std::filesystem::path& file, std::string_view bytes,
                              std::string_view rowText, std::string_view lineEnd) {
-    try {
-        FieldReader reader(file);
-        const Field countField = reader.NextField();
-        if (!countField.isNumber()) {
-            throw DatabaseUpdateError(PathText(file) +
-                                      ": the number of types is not written as a number");
-        }
-        const FieldReader::Span countSpan = reader.lastFieldSpan();
-        const auto count = static_cast<std::uint64_t>(countField.number);
-        FieldReader::Span last = countSpan;
-        for (std::uint64_t i = 0; i < count * FieldsPerType; ++i) {
-            reader.NextField();
-            last = reader.lastFieldSpan();
-        }
-        if (last.end > bytes.size()) {
-            throw DatabaseUpdateError(PathText(file) + ": the file changed while being read");
-        }
-        std::string result(bytes.substr(0, countSpan.begin));
-        result += std::to_string(count + 1);
-        result += bytes.substr(countSpan.end, last.end - countSpan.end);
-        result += lineEnd;
-        result += rowText;
-        result += bytes.substr(last.end);
-        return result;
-    } catch (const DatabaseError& error) {
-        throw DatabaseUpdateError(error.what());
+    FieldReader reader(file);
+    const Field countField = reader.NextField();
+    if (!countField.isNumber()) {
+        throw DatabaseError(PathText(file), 0, "the number of types is not written as a number");
     }
+    const FieldReader::Span countSpan = reader.lastFieldSpan();
+    const auto count = static_cast<std::uint64_t>(countField.number);
+    FieldReader::Span last = countSpan;
+    for (std::uint64_t i = 0; i < count * FieldsPerType; ++i) {
+        reader.NextField();
+        last = reader.lastFieldSpan();
+    }
+    if (last.end > bytes.size()) {
+        throw DatabaseError(PathText(file), 0, "the file changed while being read");
+    }
+    std::string result(bytes.substr(0, countSpan.begin));
+    result += std::to_string(count + 1);
+    result += bytes.substr(countSpan.end, last.end - countSpan.end);
+    result += lineEnd;
+    result += rowText;
+    result += bytes.substr(last.end);
+    return result;
 }
 
 } // namespace zorvel

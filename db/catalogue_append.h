@@ -20,7 +20,7 @@ TextFileStyle StyleOfTextFile(std::string_view bytes);
 // The bytes of catalogue `bytes` (the content of `file`, which reads cleanly) with one more
 // type: the count field rewritten, and a line end and `rowText` inserted right after the last
 // field of the last type, so that notes after it stay after it. Every other byte is kept.
-// Throws DatabaseUpdateError when the count is not written as a number.
+// Throws DatabaseError when the count is not written as a number or the file cannot be read.
 std::string CatalogueWithRow(const std::filesystem::path& file, std::string_view bytes,
                              std::string_view rowText, std::string_view lineEnd);
 

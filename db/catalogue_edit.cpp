@@ -1,7 +1,6 @@
 #include "db/catalogue_edit.h"
 
 #include "db/database_error.h"
-#include "db/database_import.h"
 #include "db/field_reader.h"
 
 #include <cstdint>
@@ -17,30 +16,25 @@ constexpr std::size_t FieldsPerType = 5;
 // the count, element 5 k + 1 the name of type k, element 5 k + 5 its last field.
 std::vector<FieldReader::Span> FieldSpans(const std::filesystem::path& file, std::string_view bytes,
                                           std::size_t position, std::uint64_t& count) {
-    try {
-        FieldReader reader(file);
-        const Field countField = reader.NextField();
-        if (!countField.isNumber()) {
-            throw DatabaseUpdateError(PathText(file) +
-                                      ": the number of types is not written as a number");
-        }
-        count = static_cast<std::uint64_t>(countField.number);
-        if (position >= count) {
-            throw DatabaseUpdateError("the catalogue has no type " + std::to_string(position + 1) +
-                                      "; it holds " + std::to_string(count));
-        }
-        std::vector<FieldReader::Span> spans{reader.lastFieldSpan()};
-        for (std::size_t i = 0; i < (position + 1) * FieldsPerType; ++i) {
-            reader.NextField();
-            spans.push_back(reader.lastFieldSpan());
-        }
-        if (spans.back().end > bytes.size()) {
-            throw DatabaseUpdateError(PathText(file) + ": the file changed while being read");
-        }
-        return spans;
-    } catch (const DatabaseError& error) {
-        throw DatabaseUpdateError(error.what());
+    FieldReader reader(file);
+    const Field countField = reader.NextField();
+    if (!countField.isNumber()) {
+        throw DatabaseError(PathText(file), 0, "the number of types is not written as a number");
     }
+    count = static_cast<std::uint64_t>(countField.number);
+    if (position >= count) {
+        throw DatabaseError("the catalogue has no type " + std::to_string(position + 1) +
+                            "; it holds " + std::to_string(count));
+    }
+    std::vector<FieldReader::Span> spans{reader.lastFieldSpan()};
+    for (std::size_t i = 0; i < (position + 1) * FieldsPerType; ++i) {
+        reader.NextField();
+        spans.push_back(reader.lastFieldSpan());
+    }
+    if (spans.back().end > bytes.size()) {
+        throw DatabaseError(PathText(file), 0, "the file changed while being read");
+    }
+    return spans;
 }
 
 std::string_view Between(std::string_view bytes, std::uint64_t begin, std::uint64_t end) {

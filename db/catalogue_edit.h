@@ -9,7 +9,7 @@ namespace zorvel {
 
 // Edits of a catalogue file's bytes that keep every other byte: its coding, line ends, layout
 // and the notes after the last type. `bytes` is the content of `file`, which reads cleanly,
-// and `position` a type's place in it, counted from 0. Throw DatabaseUpdateError when the count
+// and `position` a type's place in it, counted from 0. Throw DatabaseError when the count
 // is not written as a number or there is no such type.
 
 // Without the type at `position`: its five fields and the separator in front of them go, and

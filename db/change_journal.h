@@ -25,7 +25,7 @@ inline constexpr const char* JournalFileName = "zorvel.journal";
 inline constexpr std::size_t MaxJournalNames = 1'000;
 
 // Writes the journal naming `dbaseFiles` and flushes it and the folder to the disk. Throws
-// std::runtime_error.
+// DatabaseError.
 void WriteChangeJournal(const std::filesystem::path& databaseFolder,
                         const std::vector<std::string>& dbaseFiles);
 
@@ -39,7 +39,7 @@ struct ChangeJournal {
 // or a name that is no plain file name is reported as damaged, without names.
 std::optional<ChangeJournal> ReadChangeJournal(const std::filesystem::path& databaseFolder);
 
-// Removes the journal and flushes the folder to the disk. Throws std::runtime_error.
+// Removes the journal and flushes the folder to the disk. Throws DatabaseError.
 void RemoveChangeJournal(const std::filesystem::path& databaseFolder);
 
 } // namespace zorvel

@@ -2,7 +2,6 @@
 
 #include "db/change_journal.h"
 #include "db/database_error.h"
-#include "db/database_import.h"
 #include "db/file_names.h"
 #include "db/file_writing.h"
 #include "db/temporary_files.h"
@@ -20,19 +19,8 @@ LuminaireCatalogue ReadCleanCatalogue(const std::filesystem::path& databaseFolde
     try {
         return LoadCatalogue(databaseFolder);
     } catch (const DatabaseError& error) {
-        throw DatabaseUpdateError(std::string("the database does not read cleanly (") +
-                                  error.what() + "); run \"zorvel-db check\" and repair it first");
-    }
-}
-
-// Runs `step`, turning the file functions' errors into the change's own.
-template <typename Step> void Do(Step step) {
-    try {
-        step();
-    } catch (const DatabaseUpdateError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw DatabaseUpdateError(error.what());
+        throw DatabaseError(std::string("the database does not read cleanly (") + error.what() +
+                            "); run \"zorvel-db check\" and repair it first");
     }
 }
 
@@ -54,11 +42,9 @@ bool CatalogueNames(const LuminaireCatalogue& catalogue, std::string_view fileNa
 DatabaseChange::DatabaseChange(const std::filesystem::path& databaseFolder)
     : folder_(databaseFolder), lock_(databaseFolder) {
     catalogue_ = ReadCleanCatalogue(folder_);
-    Do([&] {
-        FinishUnfinishedChange();
-        RemoveStaleTemporaries();
-        catalogueBytes_ = ReadWholeFile(catalogueFile());
-    });
+    FinishUnfinishedChange();
+    RemoveStaleTemporaries();
+    catalogueBytes_ = ReadWholeFile(catalogueFile());
 }
 
 DatabaseChange::~DatabaseChange() {
@@ -110,22 +96,22 @@ void DatabaseChange::RemoveStaleTemporaries() {
 void DatabaseChange::PlanFiles(const std::vector<std::string>& dbaseFiles) {
     planned_ = dbaseFiles;
     journalWritten_ = true; // removed on failure, should the write have gone half-way
-    Do([&] { WriteChangeJournal(folder_, planned_); });
+    WriteChangeJournal(folder_, planned_);
 }
 
 void DatabaseChange::CreateFile(const std::string& name, std::string_view bytes) {
     if (std::find(planned_.begin(), planned_.end(), name) == planned_.end()) {
-        throw DatabaseUpdateError(name + ": the file is not in the change's plan");
+        throw DatabaseError(name, 0, "the file is not in the change's plan");
     }
     const std::filesystem::path file = dbase() / Utf8FileName(name);
     const std::filesystem::path temporary = TemporaryFileName(file);
     temporaries_.push_back(temporary);
-    Do([&] { WriteNewFile(temporary, bytes); });
+    WriteNewFile(temporary, bytes);
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
-        throw DatabaseUpdateError(PathText(file) + " exists already");
+        throw DatabaseError(PathText(file) + " exists already");
     }
-    Do([&] { RenameFile(temporary, file); });
+    RenameFile(temporary, file);
     created_.push_back(file);
 }
 
@@ -133,27 +119,25 @@ void DatabaseChange::Commit(const std::string& newCatalogue, const LuminaireCata
                             const std::string& whenNotReadBack) {
     const std::filesystem::path staged = TemporaryFileName(catalogueFile());
     temporaries_.push_back(staged);
-    Do([&] { WriteNewFile(staged, newCatalogue); });
+    WriteNewFile(staged, newCatalogue);
     bool readsBack = false;
     try {
         readsBack = ReadCatalogueFile(staged) == expected;
     } catch (const DatabaseError&) {
     }
     if (!readsBack) {
-        throw DatabaseUpdateError(whenNotReadBack);
+        throw DatabaseError(whenNotReadBack);
     }
     std::filesystem::path backup = catalogueFile();
     backup += BackupSuffix;
     const std::filesystem::path stagedBackup = TemporaryFileName(backup);
     temporaries_.push_back(stagedBackup);
-    Do([&] {
-        if (!created_.empty()) {
-            SyncFolder(dbase()); // the new files' names on the disk before a catalogue names them
-        }
-        WriteNewFile(stagedBackup, catalogueBytes_);
-        RenameFile(stagedBackup, backup);
-        RenameFile(staged, catalogueFile());
-    });
+    if (!created_.empty()) {
+        SyncFolder(dbase()); // the new files' names on the disk before a catalogue names them
+    }
+    WriteNewFile(stagedBackup, catalogueBytes_);
+    RenameFile(stagedBackup, backup);
+    RenameFile(staged, catalogueFile());
     committed_ = true;
     catalogue_ = expected;
     try {

@@ -28,7 +28,7 @@ namespace zorvel {
 // A change not committed is undone when the object goes: the files it created are removed and
 // so is its journal. A run killed at any step leaves the database as before or as after, and
 // the next change (under the lock, when no other can be running) clears what it left.
-// Errors throw DatabaseUpdateError.
+// Errors throw DatabaseError.
 class DatabaseChange {
 public:
     explicit DatabaseChange(const std::filesystem::path& databaseFolder);

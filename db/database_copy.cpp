@@ -1,6 +1,7 @@
+#include "db/database_copy.h"
+
 #include "db/catalogue.h"
 #include "db/database_error.h"
-#include "db/database_import.h"
 #include "db/file_writing.h"
 
 #include <random>
@@ -20,12 +21,21 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
+// Creates `folder` and any missing folder above it.
+void CreateFolders(const std::filesystem::path& folder) {
+    try {
+        std::filesystem::create_directories(folder);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw DatabaseError(error.what());
+    }
+}
+
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error) {
-        throw DatabaseUpdateError(PathText(from) + " cannot be moved to " + PathText(to) + " (" +
-                                  error.message() + ")");
+        throw DatabaseError(PathText(from) + " cannot be moved to " + PathText(to) + " (" +
+                            error.message() + ")");
     }
 }
 
@@ -41,9 +51,8 @@ public:
                 return; // created now: nobody else's folder
             }
             if (error || attempt == 100) {
-                throw DatabaseUpdateError(PathText(parent) +
-                                          ": no temporary folder can be made there" +
-                                          (error ? " (" + error.message() + ")" : ""));
+                throw DatabaseError(PathText(parent) + ": no temporary folder can be made there" +
+                                    (error ? " (" + error.message() + ")" : ""));
             }
         }
     }
@@ -70,8 +79,8 @@ std::set<std::filesystem::path> NamedFiles(const std::filesystem::path& from) {
     try {
         catalogue = LoadCatalogue(from);
     } catch (const DatabaseError& error) {
-        throw DatabaseUpdateError(std::string("the database to copy does not read cleanly: ") +
-                                  error.what());
+        throw DatabaseError(std::string("the database to copy does not read cleanly: ") +
+                            error.what());
     }
     std::set<std::filesystem::path> names;
     for (const CatalogueRow& row : catalogue) {
@@ -79,7 +88,7 @@ std::set<std::filesystem::path> NamedFiles(const std::filesystem::path& from) {
             const std::filesystem::path file = LuminaireFilePath(*name, from);
             std::error_code error;
             if (!std::filesystem::is_regular_file(file, error)) {
-                throw DatabaseUpdateError(PathText(file) + ": the file is missing");
+                throw DatabaseError(PathText(file), 0, "the file is missing");
             }
             names.insert(file.filename());
         }
@@ -91,31 +100,34 @@ void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to
     WriteNewFile(to, ReadWholeFile(from));
 }
 
-void Copy(const std::filesystem::path& from, std::filesystem::path to) {
+} // namespace
+
+void CopyBundledDatabase(const std::filesystem::path& from, const std::filesystem::path& target) {
+    std::filesystem::path to = target;
     if (!to.has_filename()) {
         to = to.parent_path(); // "folder/" names the folder
     }
     const std::filesystem::path dbaseFrom = from / DatabaseFolderName;
     for (const char* name : {CatalogueFileName, DatabaseFolderName, HelpFileName}) {
         if (Exists(to / name)) {
-            throw DatabaseUpdateError(PathText(to / name) +
-                                      " exists already: the folder holds a database");
+            throw DatabaseError(PathText(to / name) +
+                                " exists already: the folder holds a database");
         }
     }
     std::error_code error;
     const bool toExists = Exists(to);
     if (toExists && !std::filesystem::is_directory(to, error)) {
-        throw DatabaseUpdateError(PathText(to) + " is not a folder");
+        throw DatabaseError(PathText(to) + " is not a folder");
     }
     const std::set<std::filesystem::path> files = NamedFiles(from);
     const bool withHelp = Exists(from / HelpFileName);
 
     if (!toExists) {
-        std::filesystem::create_directories(to.parent_path().empty() ? "." : to.parent_path());
+        CreateFolders(to.parent_path().empty() ? "." : to.parent_path());
     }
     StagingFolder staging(toExists ? to : (to.parent_path().empty() ? "." : to.parent_path()));
     const std::filesystem::path dbaseTo = staging.path() / DatabaseFolderName;
-    std::filesystem::create_directory(dbaseTo);
+    CreateFolders(dbaseTo);
     for (const std::filesystem::path& name : files) {
         CopyFile(dbaseFrom / name, dbaseTo / name);
     }
@@ -149,18 +161,6 @@ void Copy(const std::filesystem::path& from, std::filesystem::path to) {
             std::filesystem::rename(to / name, staging.path() / name, ignored);
         }
         throw;
-    }
-}
-
-} // namespace
-
-void CopyBundledDatabase(const std::filesystem::path& from, const std::filesystem::path& to) {
-    try {
-        Copy(from, to);
-    } catch (const DatabaseUpdateError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw DatabaseUpdateError(error.what());
     }
 }
 

@@ -20,6 +20,9 @@ DatabaseError::DatabaseError(std::string file, int field, std::string reason)
     : std::runtime_error(Describe(file, field, reason)), file_(std::move(file)), field_(field),
       reason_(std::move(reason)) {}
 
+DatabaseError::DatabaseError(const std::string& message)
+    : std::runtime_error(message), reason_(message) {}
+
 std::string PathText(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());

@@ -1,7 +1,6 @@
 #include "db/database_lock.h"
 
 #include "db/database_error.h"
-#include "db/database_import.h"
 #include "db/database_text.h"
 
 #include <cerrno>
@@ -42,8 +41,8 @@ DatabaseLock::DatabaseLock(const std::filesystem::path& databaseFolder,
     for (;;) {
         const int descriptor = open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (descriptor < 0) {
-            throw DatabaseUpdateError(PathText(file_) + ": the lock file cannot be created" +
-                                      Reason(errno));
+            throw DatabaseError(PathText(file_) + ": the lock file cannot be created" +
+                                Reason(errno));
         }
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
             if (IsFileAt(descriptor, file_)) {
@@ -56,14 +55,14 @@ DatabaseLock::DatabaseLock(const std::filesystem::path& databaseFolder,
         const int error = errno;
         close(descriptor);
         if (error != EWOULDBLOCK && error != EINTR) {
-            throw DatabaseUpdateError(PathText(file_) + ": the lock file cannot be locked" +
-                                      Reason(error));
+            throw DatabaseError(PathText(file_) + ": the lock file cannot be locked" +
+                                Reason(error));
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             const double seconds = std::chrono::duration<double>(wait).count();
-            throw DatabaseUpdateError("the database in " + PathText(databaseFolder) +
-                                      " is busy: another change to it is still running after " +
-                                      NumberText(seconds) + " s; try again when it is done");
+            throw DatabaseError("the database in " + PathText(databaseFolder) +
+                                " is busy: another change to it is still running after " +
+                                NumberText(seconds) + " s; try again when it is done");
         }
         std::this_thread::sleep_for(PollInterval);
     }

@@ -12,7 +12,7 @@ inline constexpr const char* LockFileName = "zorvel.lock";
 // (flock) on `databaseFolder`/zorvel.lock. The system lets go of it when the process ends in
 // whatever way, so a killed change never blocks the next one. The holder removes the file when
 // it lets go; a waiter that then finds it has locked a removed file tries again, so no two
-// holders ever hold two different files. Throws DatabaseUpdateError when the lock file cannot
+// holders ever hold two different files. Throws DatabaseError when the lock file cannot
 // be made, or when another change still holds the lock after `wait` (the database is busy).
 class DatabaseLock {
 public:

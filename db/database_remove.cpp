@@ -3,21 +3,19 @@
 #include "db/catalogue_edit.h"
 #include "db/database_change.h"
 #include "db/database_error.h"
-#include "db/database_import.h"
 
 #include <algorithm>
 #include <system_error>
 
 namespace zorvel {
 
-namespace {
-
-RemovedLuminaireType RemoveType(const std::filesystem::path& databaseFolder, std::size_t position) {
+RemovedLuminaireType RemoveLuminaireType(const std::filesystem::path& databaseFolder,
+                                         std::size_t position) {
     DatabaseChange change(databaseFolder);
     LuminaireCatalogue catalogue = change.catalogue();
     if (position >= catalogue.size()) {
-        throw DatabaseUpdateError("the catalogue has no type " + std::to_string(position + 1) +
-                                  "; it holds " + std::to_string(catalogue.size()));
+        throw DatabaseError("the catalogue has no type " + std::to_string(position + 1) +
+                            "; it holds " + std::to_string(catalogue.size()));
     }
     const std::string newCatalogue =
         CatalogueWithoutRow(change.catalogueFile(), change.catalogueBytes(), position);
@@ -43,19 +41,6 @@ RemovedLuminaireType RemoveType(const std::filesystem::path& databaseFolder, std
                   "the catalogue's layout does not allow removing the type safely; remove it by "
                   "hand (see the database format)");
     return removed;
-}
-
-} // namespace
-
-RemovedLuminaireType RemoveLuminaireType(const std::filesystem::path& databaseFolder,
-                                         std::size_t position) {
-    try {
-        return RemoveType(databaseFolder, position);
-    } catch (const DatabaseUpdateError&) {
-        throw;
-    } catch (const std::exception& error) { // file system and reading errors
-        throw DatabaseUpdateError(error.what());
-    }
 }
 
 } // namespace zorvel

@@ -10,7 +10,7 @@ namespace zorvel {
 // `newName` (UTF-8): only that field of the catalogue changes, written in the catalogue's own
 // coding; the previous catalogue is kept as zorvel.ini.bak. The name must fit the coding and
 // carry no double quote or control character. Safe as every change is (see DatabaseChange).
-// Throws DatabaseUpdateError; then nothing has changed.
+// Throws DatabaseError; then nothing has changed.
 void RenameLuminaireType(const std::filesystem::path& databaseFolder, std::size_t position,
                          const std::string& newName);
 

@@ -1,5 +1,6 @@
 #include "db/database_text.h"
 
+#include "db/database_error.h"
 #include "db/field_reader.h"
 #include "db/file_names.h"
 #include "db/luminaire_files.h"
@@ -22,30 +23,30 @@ bool IsControl(char32_t codePoint) {
 
 void CheckFieldText(std::string_view utf8) {
     if (!text::IsValidUtf8(utf8)) {
-        throw std::invalid_argument("the text is not valid UTF-8");
+        throw DatabaseError("the text is not valid UTF-8");
     }
     if (utf8.find('"') != std::string_view::npos) {
-        throw std::invalid_argument("\"" + std::string(utf8) +
-                                    "\": a database text cannot hold a double quote");
+        throw DatabaseError("\"" + std::string(utf8) +
+                            "\": a database text cannot hold a double quote");
     }
     for (std::string_view rest = utf8; !rest.empty();) {
         const text::DecodedUtf8 decoded = text::DecodeUtf8(rest);
         if (IsControl(decoded.codePoint)) {
-            throw std::invalid_argument("\"" + std::string(utf8) +
-                                        "\": a database text cannot hold a control character");
+            throw DatabaseError("\"" + std::string(utf8) +
+                                "\": a database text cannot hold a control character");
         }
         rest.remove_prefix(decoded.length);
     }
     if (utf8.size() > FieldReader::MaxFieldBytes) {
-        throw std::invalid_argument("a database text may be at most " +
-                                    std::to_string(FieldReader::MaxFieldBytes) + " bytes long");
+        throw DatabaseError("a database text may be at most " +
+                            std::to_string(FieldReader::MaxFieldBytes) + " bytes long");
     }
 }
 
 void CheckNonNegative(double value, const std::string& what) {
     if (!std::isfinite(value) || value < 0) {
-        throw std::invalid_argument(what + " must be a finite number 0 or more, not " +
-                                    std::to_string(value));
+        throw DatabaseError(what + " must be a finite number 0 or more, not " +
+                            std::to_string(value));
     }
 }
 
@@ -55,20 +56,20 @@ int EncodeFactor(double factor) {
     CheckNonNegative(factor, "a utilization factor");
     const double stored = std::round(factor * TableScale) + TableOffset;
     if (stored > std::numeric_limits<int>::max()) {
-        throw std::invalid_argument("the utilization factor " + std::to_string(factor) +
-                                    " is too large to be stored");
+        throw DatabaseError("the utilization factor " + std::to_string(factor) +
+                            " is too large to be stored");
     }
     return static_cast<int>(stored);
 }
 
 std::string NumberText(double value) {
     if (!std::isfinite(value)) {
-        throw std::invalid_argument("a number in the database must be finite");
+        throw DatabaseError("a number in the database must be finite");
     }
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (result.ec != std::errc()) {
-        throw std::invalid_argument("the number cannot be written");
+        throw DatabaseError("the number cannot be written");
     }
     return std::string(buffer, result.ptr);
 }
@@ -79,21 +80,22 @@ std::string QuotedText(std::string_view utf8, TextCoding coding) {
         const std::string bytes =
             coding == TextCoding::Utf8 ? std::string(utf8) : text::EncodeWindows1251(utf8);
         return '"' + bytes + '"';
-    } catch (const std::invalid_argument& error) {
-        throw std::invalid_argument("\"" + std::string(utf8) + "\": " + error.what());
+    } catch (const std::invalid_argument& error) { // the character the code page lacks
+        throw DatabaseError("\"" + std::string(utf8) + "\": " + error.what());
     }
 }
 
-std::string LampListFileText(const std::vector<NewLamp>& lamps) {
+std::string LampListFileText(const LampList& lamps) {
     if (lamps.empty() || lamps.size() > MaxLampsPerType) {
-        throw std::invalid_argument("a luminaire type has 1 to " + std::to_string(MaxLampsPerType) +
-                                    " lamps, not " + std::to_string(lamps.size()));
+        throw DatabaseError("a luminaire type has 1 to " + std::to_string(MaxLampsPerType) +
+                            " lamps, not " + std::to_string(lamps.size()));
     }
     std::string text = std::to_string(lamps.size());
     text += CrLf;
-    for (const NewLamp& lamp : lamps) {
-        CheckNonNegative(lamp.flux, "the flux of lamp \"" + lamp.name + "\"");
-        text += QuotedText(lamp.name, TextCoding::Windows1251) + ',' + NumberText(lamp.flux);
+    for (const Lamp& lamp : lamps) {
+        CheckNonNegative(lamp.LampFlux, "the flux of lamp \"" + lamp.LampName + "\"");
+        text +=
+            QuotedText(lamp.LampName, TextCoding::Windows1251) + ',' + NumberText(lamp.LampFlux);
         text += CrLf;
     }
     return text;
@@ -116,7 +118,7 @@ std::string TableFileText(const FactorRows& factors) {
 std::string CatalogueRowText(const CatalogueRow& row, TextCoding coding) {
     for (const std::string* name : {&row.TableFile, &row.LampFile, &row.PictureFile}) {
         if (const std::string problem = UnsafeFileNameReason(*name); !problem.empty()) {
-            throw std::invalid_argument("\"" + *name + "\" is not a plain file name: " + problem);
+            throw DatabaseError("\"" + *name + "\" is not a plain file name: " + problem);
         }
     }
     CheckNonNegative(row.AvgToMinRatio, "the ratio of average to minimum illuminance");
@@ -127,8 +129,8 @@ std::string CatalogueRowText(const CatalogueRow& row, TextCoding coding) {
 
 std::string CatalogueFileText(const LuminaireCatalogue& rows) {
     if (rows.size() > MaxCatalogueTypes) {
-        throw std::invalid_argument("a catalogue holds at most " +
-                                    std::to_string(MaxCatalogueTypes) + " types");
+        throw DatabaseError("a catalogue holds at most " + std::to_string(MaxCatalogueTypes) +
+                            " types");
     }
     std::string text = std::to_string(rows.size());
     text += CrLf;

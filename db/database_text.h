@@ -1,33 +1,22 @@
 #pragma once
 
-#include "calc/util_table.h"
+#include "calc/factor_rows.h"
+#include "calc/lamp.h"
 #include "db/catalogue.h"
 
-#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zorvel {
 
 // The writing side of the database's text files: the exact bytes the readers take back.
-// Every function throws std::invalid_argument, with a message for the user, for a value the
-// format cannot carry; nothing is ever written garbled or rounded into another meaning.
+// Every function throws DatabaseError, with a message for the user, for a value the format
+// cannot carry; nothing is ever written garbled or rounded into another meaning.
 
 // The coding of a text file: windows-1251 (the format's own) or UTF-8 after the mark EF BB BF.
 enum class TextCoding { Windows1251, Utf8 };
 
 inline constexpr std::string_view CrLf = "\r\n";
-
-// One lamp of a lamp list to be written.
-struct NewLamp {
-    std::string name; // UTF-8
-    double flux = 0;  // lm
-};
-
-// Utilization factors (fractions), [row][column]: rows are the room indices RowRoomIndex
-// (0.6 ... 5), columns the seven reflectance combinations of a table file.
-using FactorRows = std::array<std::array<double, UtilFactorColumns>, UtilTableRows>;
 
 // The stored whole number of a utilization factor u: round(u * TableScale) + TableOffset.
 // A factor above 1 is valid (1.12 is stored as 1370). Refused: negative, not finite, or too
@@ -45,7 +34,7 @@ std::string QuotedText(std::string_view utf8, TextCoding coding);
 
 // A lamp list file (windows-1251, CR LF): the count, then "name",flux per lamp. Refused: no
 // lamps or more than MaxLampsPerType, a flux that is negative or not finite.
-std::string LampListFileText(const std::vector<NewLamp>& lamps);
+std::string LampListFileText(const LampList& lamps);
 
 // A utilization table file (windows-1251, CR LF): ten lines of seven stored factors.
 std::string TableFileText(const FactorRows& factors);

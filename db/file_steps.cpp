@@ -23,7 +23,7 @@ void PassFileStep(const std::filesystem::path& file) {
         std::_Exit(FileStepKillStatus);
     }
     if (step == failAt) {
-        throw std::system_error(ENOSPC, std::generic_category(), PathText(file));
+        throw DatabaseError(PathText(file), 0, std::generic_category().message(ENOSPC));
     }
 }
 

@@ -8,7 +8,7 @@ namespace zorvel {
 // passes through PassFileStep first. The steps are numbered from 1 in the order a process
 // takes them, so that a test can make step k fail as a full disk would, or end the process
 // there as a kill or a power cut would, and then look at what the database holds.
-// Counts the step; throws std::system_error (ENOSPC, naming `file`) when the trap is set to
+// Counts the step; throws DatabaseError (naming `file`, for a full disk) when the trap is set to
 // fail at this step, and ends the process at once with FileStepKillStatus when it is set to
 // end there: nothing is flushed, closed or undone, as after a kill.
 void PassFileStep(const std::filesystem::path& file);

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <system_error>
 
 #ifndef _WIN32
@@ -24,7 +23,7 @@ std::string SystemReason(int error) {
 }
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& file, int error) {
-    throw std::runtime_error(PathText(file) + ": " + what + SystemReason(error));
+    throw DatabaseError(PathText(file), 0, what + SystemReason(error));
 }
 
 } // namespace
@@ -52,8 +51,8 @@ void WriteNewFile(const std::filesystem::path& file, std::string_view bytes) {
             error = errno;
         }
 #endif
-    } catch (const std::system_error& injected) {
-        error = injected.code().value();
+    } catch (const DatabaseError&) { // the step trap: the disk is full
+        error = ENOSPC;
     }
     if (std::fclose(out) != 0 && error == 0) {
         error = errno;
@@ -89,8 +88,8 @@ void RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error) {
-        throw std::runtime_error(PathText(from) + " cannot be renamed to " + PathText(to) + " (" +
-                                 error.message() + ")");
+        throw DatabaseError(PathText(from) + " cannot be renamed to " + PathText(to) + " (" +
+                            error.message() + ")");
     }
 }
 

@@ -7,8 +7,8 @@
 namespace zorvel {
 
 // File operations for changing a user's database without ever leaving a file half-written.
-// Each throws std::runtime_error with a message naming the file. Each write, flush, rename
-// and removal passes through PassFileStep (see file_steps.h).
+// Each throws DatabaseError, naming the file. Each write, flush, rename and removal passes
+// through PassFileStep (see file_steps.h).
 
 // Creates `file` with `bytes` and flushes it to the disk before returning. Never replaces
 // anything: fails when `file` exists already. A file it created and could not complete is

@@ -4,7 +4,6 @@
 #include "db/field_reader.h"
 #include "db/field_values.h"
 
-#include <array>
 #include <string>
 
 namespace zorvel {
@@ -59,7 +58,7 @@ LampList ReadLampList(const std::filesystem::path& path) {
 
 UtilTable ReadUtilTable(const std::filesystem::path& path) {
     FieldReader reader(path);
-    std::array<std::array<double, UtilFactorColumns>, UtilTableRows> factors{};
+    FactorRows factors{};
     try {
         for (int row = 0; row < UtilTableRows; ++row) {
             for (int column = 0; column < UtilFactorColumns; ++column) {
@@ -80,17 +79,10 @@ UtilTable ReadUtilTable(const std::filesystem::path& path) {
     } catch (const DatabaseError& error) {
         throw WithContext(error, DescribeTableField(error.field()));
     }
-    // The table is filled only once every value has been read: the compiler may build the
-    // result directly in the caller's variable, which must not hold part of a table when the
-    // file turns out to be broken.
-    UtilTable table;
-    for (int row = 0; row < UtilTableRows; ++row) {
-        for (int column = 0; column < UtilFactorColumns; ++column) {
-            table.at(column, row) = factors[row][column];
-        }
-    }
-    table.FillRoomIndexColumn();
-    return table;
+    // The table is made only once every value has been read: the compiler may build the result
+    // directly in the caller's variable, which must not hold part of a table when the file
+    // turns out to be broken.
+    return UtilTable::FromFactors(factors);
 }
 
 } // namespace zorvel

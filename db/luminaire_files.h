@@ -1,27 +1,16 @@
 #pragma once
 
+#include "calc/lamp.h"
 #include "calc/util_table.h"
 
 #include <cstddef>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace zorvel {
 
 // Stored table values s stand for utilization factors u = (s - TableOffset) / TableScale.
 inline constexpr int TableOffset = 250;
 inline constexpr int TableScale = 1000;
-
-struct Lamp {
-    std::string LampName; // UTF-8
-    double LampFlux = 0;  // lm
-
-    bool operator==(const Lamp&) const = default;
-};
-
-// Lamps in file order: the lamp at list position p is element p.
-using LampList = std::vector<Lamp>;
 
 // The most lamps a lamp list may hold: a bound on memory and on the length of the list for a
 // damaged or hostile file.

@@ -1,7 +1,6 @@
 #include "db/new_file_names.h"
 
 #include "db/database_error.h"
-#include "db/database_import.h"
 #include "db/file_names.h"
 
 #include <set>
@@ -42,8 +41,8 @@ std::string PictureExtension(std::string_view extension) {
     }
     if (upper.empty() || extension.size() > MaxExtensionLength || upper == "TBL" ||
         upper == "LMP") {
-        throw DatabaseUpdateError("the picture's file name extension \"" + std::string(extension) +
-                                  "\" is not 1 to 3 letters or digits other than TBL and LMP");
+        throw DatabaseError("the picture's file name extension \"" + std::string(extension) +
+                            "\" is not 1 to 3 letters or digits other than TBL and LMP");
     }
     return upper;
 }
@@ -58,8 +57,8 @@ std::set<std::string> TakenNames(const std::filesystem::path& dbase,
         taken.insert(FoldFileNameCase(PathText(it->path().filename())));
     }
     if (error) {
-        throw DatabaseUpdateError(PathText(dbase) + ": the folder cannot be listed (" +
-                                  error.message() + ")");
+        throw DatabaseError(PathText(dbase), 0,
+                            "the folder cannot be listed (" + error.message() + ")");
     }
     for (const CatalogueRow& row : catalogue) {
         for (const std::string* name : {&row.TableFile, &row.LampFile, &row.PictureFile}) {
@@ -101,7 +100,7 @@ NewFileNames ChooseNewFileNames(const std::filesystem::path& dbase,
             return names;
         }
     }
-    throw DatabaseUpdateError("no free file name for \"" + stem + "\" in " + PathText(dbase));
+    throw DatabaseError("no free file name for \"" + stem + "\" in " + PathText(dbase));
 }
 
 } // namespace zorvel

@@ -23,7 +23,7 @@ struct NewFileNames {
 // aside (see FoldFileNameCase), and that are no device name of Windows (CON, NUL, COM1 ...).
 // The stem comes from `hint`; when it is taken, digits replace its end: STEM1, STEM2 ... up to
 // STE99999. `pictureExtension` must be 1 to 3 ASCII letters or digits other than TBL and LMP;
-// it is written in upper case. Throws DatabaseUpdateError when `dbase` cannot be listed, the
+// it is written in upper case. Throws DatabaseError when `dbase` cannot be listed, the
 // extension is not acceptable, or no name is free.
 NewFileNames ChooseNewFileNames(const std::filesystem::path& dbase,
                                 const LuminaireCatalogue& catalogue, std::string_view hint,

@@ -57,12 +57,12 @@ double NumberIn(std::string_view option, std::string_view text, double low, doub
     return *value;
 }
 
-RatioMethod MethodFrom(std::string_view text) {
+photometry::DirectRatioMethod MethodFrom(std::string_view text) {
     if (text == "fluxcode") {
-        return RatioMethod::FluxCode;
+        return photometry::DirectRatioMethod::FluxCode;
     }
     if (text == "lm57") {
-        return RatioMethod::Lm57;
+        return photometry::DirectRatioMethod::Lm57;
     }
     throw UsageError("--method: " + Quoted(text) + " is neither fluxcode nor lm57");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "photometry/direct_ratio_method.h"
+
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -10,12 +12,6 @@ namespace zorvel::dbtool {
 
 enum class Command { Help, Version, Check, List, Show, Import, Cu, Init, Ugr };
 
-// How the direct ratios of an imported luminaire are found.
-enum class RatioMethod {
-    FluxCode, // the flux-code chain of the bundled tables
-    Lm57,     // the zonal-cavity method
-};
-
 // What the command line asks for. Options that a command does not take are refused while
 // parsing, so every field here is either meaningful for `command` or at its default.
 struct Arguments {
@@ -25,7 +21,8 @@ struct Arguments {
     std::filesystem::path photometricFile;       // import, cu
     std::optional<std::string> name;             // import --name (UTF-8)
     double avgToMinRatio = 1.15;                 // import --ratio
-    RatioMethod method = RatioMethod::FluxCode;  // import --method
+    photometry::DirectRatioMethod method =
+        photometry::DirectRatioMethod::FluxCode; // import --method
     double floorReflectance = 0.2;               // cu --floor, effective floor cavity
     bool csv = false;                            // cu, ugr --csv
     double ugrSpacing = 0.25;                    // ugr --spacing, luminaire spacing over H

@@ -1,4 +1,5 @@
 #include "db/catalogue.h"
+#include "db/database_copy.h"
 #include "db/database_error.h"
 #include "db/database_import.h"
 #include "dbtool/commands.h"
@@ -15,11 +16,11 @@ namespace zorvel::dbtool {
 
 namespace {
 
-std::string LampsText(const std::vector<DraftLamp>& lamps) {
+std::string LampsText(const LampList& lamps) {
     std::string text;
     for (const auto& lamp : lamps) {
-        text += (text.empty() ? "" : "; ") + TerminalText(lamp.name) + " " +
-                ShortNumber(lamp.flux) + " lm";
+        text += (text.empty() ? "" : "; ") + TerminalText(lamp.LampName) + " " +
+                ShortNumber(lamp.LampFlux) + " lm";
     }
     return text;
 }
@@ -42,9 +43,7 @@ int RunImport(const CommandContext& context) {
     NewLuminaireType type;
     type.displayName = draft.displayName;
     type.avgToMinRatio = arguments.avgToMinRatio;
-    for (const auto& lamp : draft.lamps) {
-        type.lamps.push_back(NewLamp{lamp.name, lamp.flux});
-    }
+    type.lamps = draft.lamps;
     type.factors = ComputeFactors(data, arguments.method);
     type.pictureBytes.assign(picture.constData(), static_cast<std::size_t>(picture.size()));
     type.nameHint = fileStem;

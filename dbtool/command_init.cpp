@@ -1,5 +1,5 @@
+#include "db/database_copy.h"
 #include "db/database_error.h"
-#include "db/database_import.h"
 #include "dbtool/commands.h"
 #include "dbtool/terminal_text.h"
 

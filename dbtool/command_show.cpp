@@ -24,7 +24,7 @@ int RunShow(const CommandContext& context) {
     const UtilTable table = ReadUtilTable(tablePath);
     context.out << position << ". " << TerminalText(row.DisplayName) << '\n'
                 << "utilization factors from " << TerminalText(PathText(tablePath)) << '\n'
-                << FactorTableText(FactorRowsOf(table));
+                << FactorTableText(table.Factors());
     return 0;
 }
 

@@ -15,10 +15,9 @@ double LuminaireFlux(const photometry::PhotometricData& data) {
     return photometry::ReferenceFlux(data);
 }
 
-FactorRows ComputeFactors(const photometry::PhotometricData& data, RatioMethod method) {
-    return photometry::ComputeFactorTable(data, method == RatioMethod::Lm57
-                                                    ? photometry::DirectRatioMethod::Lm57
-                                                    : photometry::DirectRatioMethod::FluxCode);
+FactorRows ComputeFactors(const photometry::PhotometricData& data,
+                          photometry::DirectRatioMethod method) {
+    return photometry::ComputeFactorTable(data, method);
 }
 
 CuTableView ComputeCu(const photometry::PhotometricData& data, double floorReflectance) {

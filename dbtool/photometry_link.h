@@ -1,8 +1,9 @@
 #pragma once
 
-#include "dbtool/arguments.h"
+#include "calc/factor_rows.h"
 #include "dbtool/polar_picture.h"
 #include "dbtool/table_text.h"
+#include "photometry/direct_ratio_method.h"
 #include "photometry/photometric_data.h"
 
 #include <filesystem>
@@ -19,7 +20,8 @@ photometry::PhotometricData ReadPhotometry(const std::filesystem::path& path);
 double LuminaireFlux(const photometry::PhotometricData& data);
 
 // The utilization factors of the program's table.
-FactorRows ComputeFactors(const photometry::PhotometricData& data, RatioMethod method);
+FactorRows ComputeFactors(const photometry::PhotometricData& data,
+                          photometry::DirectRatioMethod method);
 
 // The zonal-cavity coefficient-of-utilization table.
 CuTableView ComputeCu(const photometry::PhotometricData& data, double floorReflectance);

@@ -1,7 +1,6 @@
 #include "dbtool/table_text.h"
 
-#include "calc/util_table.h"
-
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -9,13 +8,9 @@ namespace zorvel::dbtool {
 
 namespace {
 
-// Reflectances in percent of the program's seven factor columns: ceiling, walls, floor.
-constexpr std::array<std::array<int, 7>, 3> FactorColumnPercent{{
-    {70, 70, 70, 50, 50, 30, 30},
-    {50, 50, 30, 50, 30, 30, 10},
-    {30, 10, 10, 10, 10, 10, 10},
-}};
 constexpr std::array<const char*, 3> SurfaceLabels{"ceiling %", "walls %", "floor %"};
+constexpr std::array<double Reflectances::*, 3> Surfaces{
+    &Reflectances::ceiling, &Reflectances::walls, &Reflectances::floor};
 
 std::string PadLeft(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -49,23 +44,12 @@ long WholePercent(double fraction) {
     return std::lround(fraction * 100);
 }
 
-FactorRows FactorRowsOf(const UtilTable& table) {
-    FactorRows rows{};
-    for (int row = 0; row < UtilTableRows; ++row) {
-        for (int column = 0; column < UtilFactorColumns; ++column) {
-            rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-                table.at(column, row);
-        }
-    }
-    return rows;
-}
-
 std::string FactorTableText(const FactorRows& factors) {
     std::string text;
     for (std::size_t surface = 0; surface < SurfaceLabels.size(); ++surface) {
         text += PadRight(SurfaceLabels[surface], LabelWidth);
-        for (const int percent : FactorColumnPercent[surface]) {
-            text += PadLeft(std::to_string(percent), FactorWidth);
+        for (const Reflectances& column : ColumnReflectances) {
+            text += PadLeft(std::to_string(WholePercent(column.*Surfaces[surface])), FactorWidth);
         }
         text += '\n';
     }

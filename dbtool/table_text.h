@@ -1,23 +1,12 @@
 #pragma once
 
-#include <array>
+#include "calc/factor_rows.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace zorvel {
-struct UtilTable;
-}
-
 namespace zorvel::dbtool {
-
-// Utilization factors of one luminaire type: [room index row 0.6 ... 5][reflectance column],
-// columns in the program's order (70/50/30, 70/50/10, 70/30/10, 50/50/10, 50/30/10, 30/30/10,
-// 30/10/10), plain fractions.
-using FactorRows = std::array<std::array<double, 7>, 10>;
-
-// The factor columns of a table read from the database.
-FactorRows FactorRowsOf(const UtilTable& table);
 
 // The table as a lighting engineer reads it: three heading lines giving ceiling, walls and
 // floor reflectance in percent over each column, then one line per room index with the factors

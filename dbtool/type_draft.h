@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/lamp.h"
 #include "photometry/photometric_data.h"
 
 #include <cstddef>
@@ -11,14 +12,9 @@ namespace zorvel::dbtool {
 
 // The texts and lamps of a luminaire type made from a photometric file, before its table and
 // picture are added.
-struct DraftLamp {
-    std::string name; // UTF-8
-    double flux = 0;  // lm, one lamp
-};
-
 struct TypeDraft {
     std::string displayName; // UTF-8
-    std::vector<DraftLamp> lamps;
+    LampList lamps;
 };
 
 // The longest display name and lamp name taken from a file, in characters: a database field

@@ -2,6 +2,7 @@
 // catalogue reads back as before plus the new entry and the previous bytes are kept as the
 // backup, or refuses and leaves every file of the database as it was.
 #include "db/catalogue.h"
+#include "db/database_error.h"
 #include "db/database_import.h"
 #include "testsupport/temp_folder.h"
 
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(zorvel::LoadCatalogue(folder.path()) == old);
         std::ifstream backup(folder.path() / "zorvel.ini.bak", std::ios::binary);
         Check(std::string(std::istreambuf_iterator<char>(backup), {}) == catalogue);
-    } catch (const zorvel::DatabaseUpdateError&) {
+    } catch (const zorvel::DatabaseError&) {
         Check(Snapshot(folder.path()) == before);
     }
     return 0;

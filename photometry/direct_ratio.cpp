@@ -1,6 +1,5 @@
 #include "photometry/direct_ratio.h"
 
-#include "photometry/factor_table.h"
 #include "photometry/light_distribution.h"
 
 #include <cmath>
@@ -59,8 +58,8 @@ PerRoomIndex DirectRatiosOf(const PhotometricData& data, DirectRatioMethod metho
     }
     const ZoneShares shares = DownwardZoneShares(data);
     PerRoomIndex ratios{};
-    for (int i = 0; i < RoomIndexCount; ++i) {
-        ratios[i] = ZonalDirectRatio(shares, 5.0 / StandardRoomIndices[i]);
+    for (int i = 0; i < UtilTableRows; ++i) {
+        ratios[i] = ZonalDirectRatio(shares, 5.0 / RowRoomIndex[i]);
     }
     return ratios;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "photometry/direct_ratio_method.h"
 #include "photometry/flux_code.h"
 #include "photometry/photometric_data.h"
 
@@ -11,12 +12,6 @@ namespace zorvel::photometry {
 // flux, within 41.4, 60, 75.5 and 90 degrees of the downward vertical. All zero when the
 // luminaire sends no light downward.
 FluxCode FluxCodeOf(const PhotometricData& data);
-
-// How the direct ratio of each room index is found.
-enum class DirectRatioMethod {
-    FluxCode, // the flux code and its published coefficients (as the bundled tables)
-    Lm57,     // zonal cavity: the downward flux of each 10-degree zone, attenuated by the room
-};
 
 // Shares of the downward flux in the nine 10-degree zones 0-10, ..., 80-90 degrees.
 using ZoneShares = std::array<double, 9>;

@@ -4,14 +4,14 @@
 
 namespace zorvel::photometry {
 
-FactorTable ComputeFactorTable(const PhotometricData& data, DirectRatioMethod method) {
+FactorRows ComputeFactorTable(const PhotometricData& data, DirectRatioMethod method) {
     const LightOutput output = LightOutputRatios(data);
     const PerRoomIndex direct = DirectRatiosOf(data, method);
-    FactorTable table{};
-    for (int row = 0; row < RoomIndexCount; ++row) {
-        for (int column = 0; column < FactorColumnCount; ++column) {
+    FactorRows table{};
+    for (int row = 0; row < UtilTableRows; ++row) {
+        for (int column = 0; column < UtilFactorColumns; ++column) {
             table[row][column] =
-                UtilizationFactor(StandardRoomIndices[row], ColumnReflectances[column],
+                UtilizationFactor(RowRoomIndex[row], ColumnReflectances[column],
                                   LuminaireOutput{output.downward, output.upward, direct[row]});
         }
     }

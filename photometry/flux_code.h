@@ -1,14 +1,13 @@
 #pragma once
 
+#include "calc/factor_rows.h"
+
 #include <array>
 
 namespace zorvel::photometry {
 
-// Number of standard room indices of the flux-code method: 0.6, 0.8, 1, 1.25, 1.5, 2, 2.5, 3,
-// 4, 5 (the rows of every utilization table).
-inline constexpr int RoomIndexCount = 10;
-
-using PerRoomIndex = std::array<double, RoomIndexCount>;
+// One value for each room index of RowRoomIndex (the rows of every utilization table).
+using PerRoomIndex = std::array<double, UtilTableRows>;
 
 // The four cumulative flux fractions of a luminaire's downward flux, in percent:
 // a within 41.4 degrees of the downward vertical (cos = 0.75), b within 60 degrees (cos = 0.5),

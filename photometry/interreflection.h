@@ -1,28 +1,8 @@
 #pragma once
 
-#include <array>
+#include "calc/factor_rows.h"
 
 namespace zorvel::photometry {
-
-// Reflectances of the three room surfaces, as fractions (0 to below 1).
-struct Reflectances {
-    double ceiling = 0;
-    double walls = 0;
-    double floor = 0;
-};
-
-// The reference reflectances of the seven factor columns of a utilization table, column 0 first
-// (ceiling / walls / floor).
-inline constexpr int FactorColumnCount = 7;
-inline constexpr std::array<Reflectances, FactorColumnCount> ColumnReflectances{{
-    {0.7, 0.5, 0.3},
-    {0.7, 0.5, 0.1},
-    {0.7, 0.3, 0.1},
-    {0.5, 0.5, 0.1},
-    {0.5, 0.3, 0.1},
-    {0.3, 0.3, 0.1},
-    {0.3, 0.1, 0.1},
-}};
 
 // What the inter-reflection model needs of a luminaire for one room index.
 struct LuminaireOutput {

@@ -1,5 +1,8 @@
 #include "photometry/sample_luminaires.h"
 
+#include "photometry/flux_code.h"
+#include "photometry/interreflection.h"
+
 namespace zorvel::photometry {
 
 std::vector<SampleLuminaire> SampleLuminaires() {
@@ -65,14 +68,14 @@ std::vector<SampleLuminaire> SampleLuminaires() {
     };
 }
 
-FactorTable ComputeFactorTable(const SampleLuminaire& luminaire) {
+FactorRows ComputeFactorTable(const SampleLuminaire& luminaire) {
     const PerRoomIndex directRatios = DirectRatios(CosinePowerFluxCode(luminaire.cosinePower));
-    FactorTable table{};
-    for (int row = 0; row < RoomIndexCount; ++row) {
+    FactorRows table{};
+    for (int row = 0; row < UtilTableRows; ++row) {
         const LuminaireOutput output{luminaire.downward, luminaire.upward, directRatios[row]};
-        for (int column = 0; column < FactorColumnCount; ++column) {
+        for (int column = 0; column < UtilFactorColumns; ++column) {
             table[row][column] =
-                UtilizationFactor(StandardRoomIndices[row], ColumnReflectances[column], output);
+                UtilizationFactor(RowRoomIndex[row], ColumnReflectances[column], output);
         }
     }
     return table;

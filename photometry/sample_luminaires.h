@@ -1,19 +1,12 @@
 #pragma once
 
-#include "photometry/factor_table.h"
-#include "photometry/flux_code.h"
-#include "photometry/interreflection.h"
+#include "calc/factor_rows.h"
+#include "calc/lamp.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 namespace zorvel::photometry {
-
-struct SampleLamp {
-    std::string name; // UTF-8
-    double flux = 0;  // lm
-};
 
 // One luminaire type of the bundled sample database, described photometrically.
 struct SampleLuminaire {
@@ -23,13 +16,13 @@ struct SampleLuminaire {
     double downward = 0;     // DLOR, fraction of the lamp flux
     double upward = 0;       // ULOR, fraction of the lamp flux
     double avgToMinRatio = 1;
-    std::vector<SampleLamp> lamps;
+    LampList lamps;
 };
 
 // The eight types of the sample database, in catalogue order.
 std::vector<SampleLuminaire> SampleLuminaires();
 
 // Flux code of its cos^n distribution -> direct ratios -> inter-reflection model.
-FactorTable ComputeFactorTable(const SampleLuminaire& luminaire);
+FactorRows ComputeFactorTable(const SampleLuminaire& luminaire);
 
 } // namespace zorvel::photometry

@@ -74,7 +74,7 @@ void MatchZoneFluxes(PhotometricData& data, double n, double downwardFlux) {
 } // namespace
 
 PhotometricData SamplePhotometry(const SampleLuminaire& luminaire) {
-    const double lampFlux = luminaire.lamps.empty() ? 1000.0 : luminaire.lamps.front().flux;
+    const double lampFlux = luminaire.lamps.empty() ? 1000.0 : luminaire.lamps.front().LampFlux;
     const double n = luminaire.cosinePower;
     PhotometricData data = OnePlane({});
     std::vector<double> down = CosinePowerSamples(data.gammas, n);
@@ -100,8 +100,8 @@ PhotometricData SamplePhotometry(const SampleLuminaire& luminaire) {
 
     data.luminaireName = luminaire.displayName;
     data.luminaireNumber = luminaire.fileStem;
-    for (const SampleLamp& lamp : luminaire.lamps) {
-        data.lampSets.push_back(LampSet{1, lamp.name, lamp.flux, 0});
+    for (const Lamp& lamp : luminaire.lamps) {
+        data.lampSets.push_back(LampSet{1, lamp.LampName, lamp.LampFlux, 0});
     }
     return data;
 }

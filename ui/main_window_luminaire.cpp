@@ -3,16 +3,15 @@
 #include "ui/main_window.h"
 
 #include "db/catalogue.h"
+#include "db/database_error.h"
 #include "db/luminaire_files.h"
-#include "widgets/message_box.h"
+#include "ui/database_message.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QSignalBlocker>
-
-#include <stdexcept>
 
 namespace zorvel {
 
@@ -32,18 +31,16 @@ QString NativePath(const std::filesystem::path& path) {
 QPixmap ReadPicture(const std::string& fileName) {
     try {
         return QPixmap(NativePath(LuminaireFilePath(fileName)));
-    } catch (const std::runtime_error&) {
+    } catch (const DatabaseError&) { // a name that could leave the folder
         return {};
     }
 }
 
-// Throws DatabaseError (or a file system error) when the lamp list or the table is unusable.
+// Throws DatabaseError when the lamp list or the table is unusable; a lamp list read is never
+// empty.
 LuminaireFiles ReadLuminaireFiles(const CatalogueRow& row) {
     LuminaireFiles files;
     files.lamps = ReadLampList(LuminaireFilePath(row.LampFile));
-    if (files.lamps.empty()) {
-        throw std::runtime_error("lamp list without lamps");
-    }
     files.table = ReadUtilTable(LuminaireFilePath(row.TableFile));
     files.picture = ReadPicture(row.PictureFile);
     return files;
@@ -56,12 +53,8 @@ void Zorvel::LoadLuminaire(int row) {
         return;
     }
     LuminaireFiles files;
-    try {
-        files = ReadLuminaireFiles(catalogue_[std::size_t(row - 1)]);
-    } catch (const std::runtime_error&) {
-        ShowMessage(this, QString::fromUtf8("Ошибка"),
-                    QString::fromUtf8("Пожалуйста, переустановите базу данных!"),
-                    MessageIcon::Stop);
+    const CatalogueRow& entry = catalogue_[std::size_t(row - 1)];
+    if (!ReadOrReportBrokenDatabase(this, [&] { files = ReadLuminaireFiles(entry); })) {
         // The type shown must be the type loaded: go back without loading again.
         const QSignalBlocker blocker(c_.Luminame);
         c_.Luminame->setCurrentIndex(loadedPosition_);

@@ -1,6 +1,7 @@
 #include "ui/start_up.h"
 
 #include "db/catalogue.h"
+#include "ui/database_message.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
 #include "ui/tip_window.h"
@@ -9,8 +10,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <stdexcept>
 
 namespace zorvel {
 
@@ -23,18 +22,15 @@ bool StartUp(Zorvel& window) {
     }
 
     const MainWindowControls& c = window.controls();
-    try {
-        window.design().ResetDesign();        // 3.
-        c.Nlamps->setCurrentIndex(0);         // 4. "1"; Nlamps is read when it loses the focus
-        c.KZ->setCurrentIndex(3);             // 5. "1.4": its click sets the safety factor
-        window.SetCatalogue(LoadCatalogue()); // 6.
-    } catch (const std::runtime_error&) {
-        ShowMessage(nullptr, QString::fromUtf8("Ошибка"),
-                    QString::fromUtf8("Пожалуйста, переустановите базу данных!"),
-                    MessageIcon::Stop);
+    window.design().ResetDesign(); // 3.
+    c.Nlamps->setCurrentIndex(0);  // 4. "1"; Nlamps is read when it loses the focus
+    c.KZ->setCurrentIndex(3);      // 5. "1.4": its click sets the safety factor
+    LuminaireCatalogue catalogue;  // 6.
+    if (!ReadOrReportBrokenDatabase(nullptr, [&] { catalogue = LoadCatalogue(); })) {
         window.close();
         return false;
     }
+    window.SetCatalogue(std::move(catalogue));
 
     // 7. Shown, with the focus in the room length box.
     c.dimens[0]->setFocus(Qt::OtherFocusReason);

@@ -231,12 +231,6 @@ TEST(LightingDesign, SetReflectancesStoresEachSurface) {
     EXPECT_EQ(d.FloorRefl, 0.1);
 }
 
-TEST(LightingDesign, ReflectanceStepsAreTheOfferedOnes) {
-    EXPECT_EQ(CeilingSteps, (std::array<double, 3>{0.3, 0.5, 0.7}));
-    EXPECT_EQ(WallSteps, (std::array<double, 3>{0.1, 0.3, 0.5}));
-    EXPECT_EQ(FloorSteps, (std::array<double, 2>{0.1, 0.3}));
-}
-
 struct RoomTypeCase {
     int position;
     std::string name;

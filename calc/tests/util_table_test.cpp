@@ -47,6 +47,35 @@ INSTANTIATE_TEST_SUITE_P(
                       // the comparison is exact: 0.1 + 0.2 is not the step 0.3
                       ColumnsCase{0.3, 0.1, 0.1 + 0.2, 0, 0}));
 
+TEST(ReflectanceColumns, EachColumnServesItsOwnReferenceRoom) {
+    // The room for which a column's factors hold reads that column alone: the lookup and the
+    // tables computed for ColumnReflectances describe the same columns.
+    for (int column = 0; column < UtilFactorColumns; ++column) {
+        const Reflectances& room = ColumnReflectances[static_cast<std::size_t>(column)];
+        const ColumnPair pair = ReflectanceColumns(room.ceiling, room.walls, room.floor);
+        EXPECT_EQ(pair.first, column) << "column " << column;
+        EXPECT_EQ(pair.second, column) << "column " << column;
+    }
+}
+
+TEST(ReflectanceColumns, EachOfferedStepFindsItsColumns) {
+    // A step that the lookup does not know falls back to column 0 alone; every offered step
+    // of every surface reads some other column in at least one room.
+    const auto readsAnotherColumn = [](double ceiling, double wall, double floor) {
+        const ColumnPair pair = ReflectanceColumns(ceiling, wall, floor);
+        return pair.first != 0 || pair.second != 0;
+    };
+    for (const double c : CeilingSteps) {
+        EXPECT_TRUE(readsAnotherColumn(c, WallSteps[0], FloorSteps[0])) << "ceiling " << c;
+    }
+    for (const double w : WallSteps) {
+        EXPECT_TRUE(readsAnotherColumn(CeilingSteps[0], w, FloorSteps[0])) << "walls " << w;
+    }
+    for (const double f : FloorSteps) {
+        EXPECT_TRUE(readsAnotherColumn(CeilingSteps[0], WallSteps[0], f)) << "floor " << f;
+    }
+}
+
 TEST(ReflectanceColumns, EveryOfferedCombinationIsListed) {
     // Each combination of the offered steps names at least one column other than the
     // outside-the-table answer, except the one reference combination of column 0.
@@ -126,7 +155,25 @@ TEST(UtilTable, FillRoomIndexColumnWritesColumn7Only) {
             EXPECT_EQ(t.at(column, row), -1);
         }
     }
-    EXPECT_EQ(RowRoomIndex, (std::array<double, 10>{0.6, 0.8, 1, 1.25, 1.5, 2, 2.5, 3, 4, 5}));
+}
+
+TEST(UtilTable, FactorsKeepTheirRowAndColumn) {
+    // Rows and columns are addressed the other way round in a UtilTable, (column, row), than
+    // in FactorRows, [row][column]; every cell differs, so a swap shows.
+    FactorRows factors{};
+    for (int row = 0; row < UtilTableRows; ++row) {
+        for (int column = 0; column < UtilFactorColumns; ++column) {
+            factors[row][column] = row + column / 10.0;
+        }
+    }
+    const UtilTable t = UtilTable::FromFactors(factors);
+    for (int row = 0; row < UtilTableRows; ++row) {
+        for (int column = 0; column < UtilFactorColumns; ++column) {
+            EXPECT_EQ(t.at(column, row), row + column / 10.0);
+        }
+        EXPECT_EQ(t.at(7, row), RowRoomIndex[static_cast<std::size_t>(row)]);
+    }
+    EXPECT_EQ(t.Factors(), factors);
 }
 
 // A table whose every cell differs; the values are binary fractions, so that sums, halves

@@ -7,6 +7,7 @@
 
 #include "db/catalogue.h"
 #include "db/database_check.h"
+#include "db/database_error.h"
 #include "db/database_import.h"
 #include "db/database_lock.h"
 #include "db/database_remove.h"
@@ -156,7 +157,7 @@ TEST_P(ChangeSteps, FailingAtAnyStepKeepsExactlyWhatIsReported) {
         bool done = true;
         try {
             operation.run(folder.path());
-        } catch (const DatabaseUpdateError& error) {
+        } catch (const DatabaseError& error) {
             done = false;
             ++failures;
             EXPECT_NE(std::string(error.what()).find("No space left"), std::string::npos)
@@ -302,7 +303,7 @@ TEST(DatabaseLock, SecondChangeWaitsThenReportsTheDatabaseBusy) {
         try {
             const DatabaseLock second(folder.path(), std::chrono::milliseconds(200));
             ADD_FAILURE() << "a second lock was granted";
-        } catch (const DatabaseUpdateError& error) {
+        } catch (const DatabaseError& error) {
             EXPECT_NE(std::string(error.what()).find("is busy"), std::string::npos) << error.what();
         }
     }

@@ -1,5 +1,6 @@
 #include "db/catalogue.h"
-#include "db/database_import.h"
+#include "db/database_copy.h"
+#include "db/database_error.h"
 #include "db/tests/database_fixture.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ TEST_P(RefusedCopies, LeaveTheDestinationAsItWas) {
     try {
         CopyBundledDatabase(source.path(), to);
         ADD_FAILURE() << "copied";
-    } catch (const DatabaseUpdateError& error) {
+    } catch (const DatabaseError& error) {
         EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
     }
     EXPECT_EQ(Snapshot(target.path()), before);
@@ -120,7 +121,7 @@ TEST(CopyBundledDatabase, AFileInPlaceOfTheFolderIsRefused) {
     WriteSource(source);
     TempFolder target;
     target.write("db", "a file");
-    EXPECT_THROW(CopyBundledDatabase(source.path(), target.path() / "db"), DatabaseUpdateError);
+    EXPECT_THROW(CopyBundledDatabase(source.path(), target.path() / "db"), DatabaseError);
     EXPECT_EQ(test::FileBytes(target.path() / "db"), "a file");
 }
 

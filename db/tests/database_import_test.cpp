@@ -1,4 +1,5 @@
 #include "db/catalogue.h"
+#include "db/database_error.h"
 #include "db/database_import.h"
 #include "db/luminaire_files.h"
 #include "db/new_file_names.h"
@@ -121,8 +122,8 @@ TEST(AddLuminaireType, NewTypeReadsBackThroughTheProgramsReaders) {
     const LampList lamps = ReadLampList(LuminaireFilePath(row.LampFile, folder.path()));
     ASSERT_EQ(lamps.size(), type.lamps.size());
     for (std::size_t i = 0; i < lamps.size(); ++i) {
-        EXPECT_EQ(lamps[i].LampName, type.lamps[i].name);
-        EXPECT_EQ(lamps[i].LampFlux, type.lamps[i].flux);
+        EXPECT_EQ(lamps[i].LampName, type.lamps[i].LampName);
+        EXPECT_EQ(lamps[i].LampFlux, type.lamps[i].LampFlux);
     }
     const UtilTable table = ReadUtilTable(LuminaireFilePath(row.TableFile, folder.path()));
     for (int r = 0; r < UtilTableRows; ++r) {
@@ -169,7 +170,7 @@ void ExpectRefusedAndUnchanged(const TempFolder& folder, const NewLuminaireType&
     try {
         AddLuminaireType(folder.path(), type);
         ADD_FAILURE() << "accepted; expected a refusal about " << reasonPart;
-    } catch (const DatabaseUpdateError& error) {
+    } catch (const DatabaseError& error) {
         EXPECT_NE(std::string(error.what()).find(reasonPart), std::string::npos) << error.what();
     }
     EXPECT_EQ(Snapshot(folder.path()), before);
@@ -210,17 +211,19 @@ INSTANTIATE_TEST_SUITE_P(
                     [](NewLuminaireType& t) { t.displayName = std::string(70000, 'x'); },
                     "at most"},
         BadTypeCase{"lampNameOutsideWindows1251",
-                    [](NewLuminaireType& t) { t.lamps[1].name = "Lampe €µ ä"; }, "windows-1251"},
-        BadTypeCase{"lampWithoutName", [](NewLuminaireType& t) { t.lamps[0].name.clear(); },
+                    [](NewLuminaireType& t) { t.lamps[1].LampName = "Lampe €µ ä"; },
+                    "windows-1251"},
+        BadTypeCase{"lampWithoutName", [](NewLuminaireType& t) { t.lamps[0].LampName.clear(); },
                     "no name"},
         BadTypeCase{"noLamps", [](NewLuminaireType& t) { t.lamps.clear(); }, "1 to 1000"},
         BadTypeCase{"tooManyLamps",
                     [](NewLuminaireType& t) {
-                        t.lamps.assign(MaxLampsPerType + 1, NewLamp{"a", 1});
+                        t.lamps.assign(MaxLampsPerType + 1, Lamp{"a", 1});
                     },
                     "1 to 1000"},
-        BadTypeCase{"negativeFlux", [](NewLuminaireType& t) { t.lamps[0].flux = -1; }, "flux"},
-        BadTypeCase{"fluxNotANumber", [](NewLuminaireType& t) { t.lamps[1].flux = NaN; }, "flux"},
+        BadTypeCase{"negativeFlux", [](NewLuminaireType& t) { t.lamps[0].LampFlux = -1; }, "flux"},
+        BadTypeCase{"fluxNotANumber", [](NewLuminaireType& t) { t.lamps[1].LampFlux = NaN; },
+                    "flux"},
         BadTypeCase{"zeroRatio", [](NewLuminaireType& t) { t.avgToMinRatio = 0; }, "ratio"},
         BadTypeCase{"negativeRatio", [](NewLuminaireType& t) { t.avgToMinRatio = -1.1; }, "ratio"},
         BadTypeCase{"infiniteRatio", [](NewLuminaireType& t) { t.avgToMinRatio = Inf; }, "ratio"},

@@ -1,5 +1,5 @@
 #include "db/catalogue.h"
-#include "db/database_import.h"
+#include "db/database_error.h"
 #include "db/database_remove.h"
 #include "db/database_rename.h"
 #include "db/tests/database_fixture.h"
@@ -101,7 +101,7 @@ TEST_P(RefusedChanges, LeaveTheDatabaseAsItWas) {
     try {
         GetParam().change(folder.path());
         ADD_FAILURE() << "accepted";
-    } catch (const DatabaseUpdateError& error) {
+    } catch (const DatabaseError& error) {
         EXPECT_NE(std::string(error.what()).find(GetParam().reason), std::string::npos)
             << error.what();
     }
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RemoveLuminaireType, RefusesABrokenCatalogue) {
     TempFolder folder;
     WriteDatabase(folder, "3\r\n" + RowA + "\r\n");
-    EXPECT_THROW(RemoveLuminaireType(folder.path(), 0), DatabaseUpdateError);
+    EXPECT_THROW(RemoveLuminaireType(folder.path(), 0), DatabaseError);
     EXPECT_EQ(test::FileBytes(folder.path() / CatalogueFileName), "3\r\n" + RowA + "\r\n");
 }
 

@@ -1,4 +1,5 @@
 #include "db/catalogue.h"
+#include "db/database_error.h"
 #include "db/database_text.h"
 #include "db/luminaire_files.h"
 #include "testsupport/temp_folder.h"
@@ -40,7 +41,7 @@ TEST(EncodeFactor, OffsetAndScale) {
 
 TEST(EncodeFactor, RefusesWhatIsNoFactor) {
     for (const double factor : {-0.001, -1.0, Infinity, -Infinity, NotANumber, 1e12}) {
-        EXPECT_THROW(EncodeFactor(factor), std::invalid_argument) << factor;
+        EXPECT_THROW(EncodeFactor(factor), DatabaseError) << factor;
     }
 }
 
@@ -52,8 +53,8 @@ TEST(NumberText, ShortestTextThatReadsBack) {
     for (const auto& c : cases) {
         EXPECT_EQ(NumberText(c.value), c.text);
     }
-    EXPECT_THROW(NumberText(Infinity), std::invalid_argument);
-    EXPECT_THROW(NumberText(NotANumber), std::invalid_argument);
+    EXPECT_THROW(NumberText(Infinity), DatabaseError);
+    EXPECT_THROW(NumberText(NotANumber), DatabaseError);
 }
 
 TEST(QuotedText, EncodesInTheFilesCoding) {
@@ -83,7 +84,7 @@ TEST(QuotedText, RefusesWhatAFieldCannotCarry) {
         {std::string(65537, 'x'), TextCoding::Utf8}, // longer than a field
     };
     for (const auto& c : cases) {
-        EXPECT_THROW(QuotedText(c.text, c.coding), std::invalid_argument) << c.text.substr(0, 20);
+        EXPECT_THROW(QuotedText(c.text, c.coding), DatabaseError) << c.text.substr(0, 20);
     }
     EXPECT_NO_THROW(QuotedText(std::string(65536, 'x'), TextCoding::Utf8));
 }
@@ -96,19 +97,19 @@ TEST(LampListFileText, CountThenNameAndFlux) {
 }
 
 TEST(LampListFileText, RefusesBadLampLists) {
-    const std::vector<std::vector<NewLamp>> cases = {
+    const std::vector<std::vector<Lamp>> cases = {
         {},
         {{"a", -1}},
         {{"a", Infinity}},
         {{"a", NotANumber}},
         {{"Лампа \"А\"", 100}},
         {{"ok", 1}, {"Leuchte é", 100}},
-        std::vector<NewLamp>(MaxLampsPerType + 1, NewLamp{"a", 1}),
+        std::vector<Lamp>(MaxLampsPerType + 1, Lamp{"a", 1}),
     };
     for (const auto& lamps : cases) {
-        EXPECT_THROW(LampListFileText(lamps), std::invalid_argument) << lamps.size();
+        EXPECT_THROW(LampListFileText(lamps), DatabaseError) << lamps.size();
     }
-    EXPECT_NO_THROW(LampListFileText(std::vector<NewLamp>(MaxLampsPerType, NewLamp{"a", 1})));
+    EXPECT_NO_THROW(LampListFileText(std::vector<Lamp>(MaxLampsPerType, Lamp{"a", 1})));
 }
 
 FactorRows PatternFactors() {
@@ -132,7 +133,7 @@ TEST(TableFileText, TenLinesOfSevenEncodedFactors) {
     EXPECT_EQ(TableFileText(PatternFactors()), expected);
     FactorRows broken = PatternFactors();
     broken[9][6] = -0.2;
-    EXPECT_THROW(TableFileText(broken), std::invalid_argument);
+    EXPECT_THROW(TableFileText(broken), DatabaseError);
 }
 
 TEST(TableFileText, ReadsBackThroughTheProgramsReader) {
@@ -176,7 +177,7 @@ TEST(CatalogueRowText, RefusesUnsafeNamesAndRatios) {
     bad[5].DisplayName = "Свет \"Люкс\"";
     bad[6].TableFile = "a\\b";
     for (const CatalogueRow& row : bad) {
-        EXPECT_THROW(CatalogueRowText(row, TextCoding::Windows1251), std::invalid_argument)
+        EXPECT_THROW(CatalogueRowText(row, TextCoding::Windows1251), DatabaseError)
             << row.DisplayName << " " << row.TableFile;
     }
 }

@@ -29,7 +29,7 @@ QString Text(const std::string& utf8) {
 }
 
 // Every factor within what the table file's encoding keeps (thousandths).
-void CompareFactors(const UtilTable& stored, const dbtool::FactorRows& computed) {
+void CompareFactors(const UtilTable& stored, const FactorRows& computed) {
     for (int row = 0; row < UtilTableRows; ++row) {
         for (int column = 0; column < UtilFactorColumns; ++column) {
             const double expected =
@@ -111,8 +111,9 @@ private slots:
                 : std::nullopt;
         const auto draft = dbtool::DraftType(data, dbtool::LuminaireFlux(data), name,
                                              std::filesystem::path(file.toStdString()).stem());
-        const auto factors = dbtool::ComputeFactors(data, lm57 ? dbtool::RatioMethod::Lm57
-                                                               : dbtool::RatioMethod::FluxCode);
+        const auto factors =
+            dbtool::ComputeFactors(data, lm57 ? photometry::DirectRatioMethod::Lm57
+                                              : photometry::DirectRatioMethod::FluxCode);
 
         // Read back with the program's readers.
         const auto after = LoadCatalogue(fixture.database());
@@ -124,8 +125,8 @@ private slots:
         const LampList lamps = ReadLampList(LuminaireFilePath(added.LampFile, fixture.database()));
         QCOMPARE(lamps.size(), draft.lamps.size());
         for (std::size_t i = 0; i < lamps.size(); ++i) {
-            QCOMPARE(Text(lamps[i].LampName), Text(draft.lamps[i].name));
-            QCOMPARE(lamps[i].LampFlux, draft.lamps[i].flux);
+            QCOMPARE(Text(lamps[i].LampName), Text(draft.lamps[i].LampName));
+            QCOMPARE(lamps[i].LampFlux, draft.lamps[i].LampFlux);
             QVERIFY(lamps[i].LampFlux > 0);
         }
         const UtilTable table =

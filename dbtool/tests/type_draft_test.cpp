@@ -74,7 +74,7 @@ struct DraftCase {
     double luminaireFlux;
     std::optional<std::string> name;
     std::string displayName;
-    std::vector<DraftLamp> lamps;
+    LampList lamps;
 };
 
 TEST(DraftType, NamesAndLamps) {
@@ -121,8 +121,8 @@ TEST(DraftType, NamesAndLamps) {
         EXPECT_EQ(draft.displayName, c.displayName) << c.what;
         ASSERT_EQ(draft.lamps.size(), c.lamps.size()) << c.what;
         for (std::size_t i = 0; i < c.lamps.size(); ++i) {
-            EXPECT_EQ(draft.lamps[i].name, c.lamps[i].name) << c.what;
-            EXPECT_DOUBLE_EQ(draft.lamps[i].flux, c.lamps[i].flux) << c.what;
+            EXPECT_EQ(draft.lamps[i].LampName, c.lamps[i].LampName) << c.what;
+            EXPECT_DOUBLE_EQ(draft.lamps[i].LampFlux, c.lamps[i].LampFlux) << c.what;
         }
     }
 }

@@ -16,10 +16,10 @@ constexpr double Pi = std::numbers::pi;
 
 // The factor table's own promises: rising with the room index, falling as any reflectance
 // falls (column pairs differing in one surface), never clamped at 1.
-void ExpectBelievable(const FactorTable& table, const std::string& what) {
+void ExpectBelievable(const FactorRows& table, const std::string& what) {
     const std::pair<int, int> darker[] = {{0, 1}, {1, 2}, {1, 3}, {3, 4}, {4, 5}, {2, 4}, {5, 6}};
-    for (int row = 0; row < RoomIndexCount; ++row) {
-        for (int column = 0; column < FactorColumnCount; ++column) {
+    for (int row = 0; row < UtilTableRows; ++row) {
+        for (int column = 0; column < UtilFactorColumns; ++column) {
             EXPECT_GT(table[row][column], 0.05) << what << " row " << row << " col " << column;
             EXPECT_LT(table[row][column], 1.3) << what << " row " << row << " col " << column;
             if (row > 0) {
@@ -43,13 +43,13 @@ TEST(FactorTable, FluxCodeChainAgreesWithTheBundledSampleTables) {
 
         const PerRoomIndex measured = DirectRatiosOf(data, DirectRatioMethod::FluxCode);
         const PerRoomIndex closedForm = DirectRatios(CosinePowerFluxCode(n));
-        for (int i = 0; i < RoomIndexCount; ++i) {
+        for (int i = 0; i < UtilTableRows; ++i) {
             EXPECT_NEAR(measured[i], closedForm[i], 1e-4) << sample.displayName << " row " << i;
         }
-        const FactorTable fromData = ComputeFactorTable(data, DirectRatioMethod::FluxCode);
-        const FactorTable bundled = ComputeFactorTable(sample);
-        for (int row = 0; row < RoomIndexCount; ++row) {
-            for (int column = 0; column < FactorColumnCount; ++column) {
+        const FactorRows fromData = ComputeFactorTable(data, DirectRatioMethod::FluxCode);
+        const FactorRows bundled = ComputeFactorTable(sample);
+        for (int row = 0; row < UtilTableRows; ++row) {
+            for (int column = 0; column < UtilFactorColumns; ++column) {
                 EXPECT_NEAR(fromData[row][column], bundled[row][column], 3e-4)
                     << sample.displayName << " row " << row << " col " << column;
             }
@@ -93,8 +93,8 @@ TEST(FactorTable, ZonalDirectRatiosOfACosineSourceFollowTheRoomIndex) {
     }
     EXPECT_NEAR(sum, 1, 1e-12);
     const PerRoomIndex ratios = DirectRatiosOf(data, DirectRatioMethod::Lm57);
-    for (int i = 0; i < RoomIndexCount; ++i) {
-        EXPECT_DOUBLE_EQ(ratios[i], ZonalDirectRatio(shares, 5 / StandardRoomIndices[i]));
+    for (int i = 0; i < UtilTableRows; ++i) {
+        EXPECT_DOUBLE_EQ(ratios[i], ZonalDirectRatio(shares, 5 / RowRoomIndex[i]));
     }
 }
 
@@ -104,7 +104,7 @@ TEST(FactorTable, FactorsAboveOneAreKept) {
     data.absolute = true;
     data.lampSets = {LampSet{24, "LED", 0}};
     for (const DirectRatioMethod method : {DirectRatioMethod::FluxCode, DirectRatioMethod::Lm57}) {
-        const FactorTable table = ComputeFactorTable(data, method);
+        const FactorRows table = ComputeFactorTable(data, method);
         const PerRoomIndex direct = DirectRatiosOf(data, method);
         const double expected =
             UtilizationFactor(5, ColumnReflectances[0], LuminaireOutput{1, 0, direct[9]});

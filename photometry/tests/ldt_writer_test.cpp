@@ -211,7 +211,7 @@ TEST(LdtWriter, RatiosOfTheSampleTypes) {
         const PerRoomIndex computed = DirectRatiosOf(read, DirectRatioMethod::FluxCode);
         const PerRoomIndex closedForm = DirectRatios(CosinePowerFluxCode(sample.cosinePower));
         const int first = FirstDirectRatioLine(sample.lamps.size());
-        for (int i = 0; i < RoomIndexCount; ++i) {
+        for (int i = 0; i < UtilTableRows; ++i) {
             const double written = NumberAt(lines, first + i);
             EXPECT_NEAR(written, computed[i], DirectRatioStep) << "room index row " << i;
             EXPECT_NEAR(written, closedForm[i], DirectRatioStep) << "room index row " << i;

@@ -51,7 +51,7 @@ TEST(DirectRatios, RiseWithRoomIndexAndNarrowerBeam) {
     for (double n : {0.5, 1.0, 1.2, 1.5, 2.0, 3.0, 5.0, 6.0, 10.0}) {
         const PerRoomIndex dr = DirectRatios(CosinePowerFluxCode(n));
         const PerRoomIndex narrower = DirectRatios(CosinePowerFluxCode(n + 1));
-        for (int i = 0; i < RoomIndexCount; ++i) {
+        for (int i = 0; i < UtilTableRows; ++i) {
             EXPECT_GT(dr[i], 0) << "n=" << n << " row " << i;
             EXPECT_LT(dr[i], 1) << "n=" << n << " row " << i;
             EXPECT_GT(narrower[i], dr[i]) << "n=" << n << " row " << i;
@@ -81,8 +81,8 @@ TEST(UtilizationFactor, AgreesWithPublishedLouvreTable) {
          {.25, .32, .38, .44, .49, .55, .59, .62, .65, .67}},
     };
     for (const PublishedColumn& column : columns) {
-        for (int i = 0; i < RoomIndexCount; ++i) {
-            const double uf = UtilizationFactor(StandardRoomIndices[i], column.surfaces,
+        for (int i = 0; i < UtilTableRows; ++i) {
+            const double uf = UtilizationFactor(RowRoomIndex[i], column.surfaces,
                                                 LuminaireOutput{0.75, 0, statedDr[i]});
             // The model agrees with measured tables to about 0.03; the published values carry
             // two digits, hence half a step more.
@@ -125,7 +125,7 @@ TEST(SampleTables, MagnitudesAtHighReflectances) {
     };
     const Case cases[] = {{1, 0.52, 0.75}, {2, 0.34, 0.58}, {7, 0.67, 0.88}};
     for (const Case& c : cases) {
-        const FactorTable table = ComputeFactorTable(luminaires[c.type - 1]);
+        const FactorRows table = ComputeFactorTable(luminaires[c.type - 1]);
         EXPECT_NEAR(table[2][0], c.atK1, 0.01) << "type " << c.type;
         EXPECT_NEAR(table[9][0], c.atK5, 0.01) << "type " << c.type;
     }
@@ -135,9 +135,9 @@ TEST(SampleTables, RiseWithRoomIndexAndFallWithReflectances) {
     // Column pairs (brighter, darker) that differ in one surface only.
     const std::pair<int, int> darker[] = {{0, 1}, {1, 2}, {1, 3}, {2, 4}, {3, 4}, {4, 5}, {5, 6}};
     for (const auto& luminaire : SampleLuminaires()) {
-        const FactorTable table = ComputeFactorTable(luminaire);
-        for (int row = 0; row < RoomIndexCount; ++row) {
-            for (int column = 0; column < FactorColumnCount; ++column) {
+        const FactorRows table = ComputeFactorTable(luminaire);
+        for (int row = 0; row < UtilTableRows; ++row) {
+            for (int column = 0; column < UtilFactorColumns; ++column) {
                 EXPECT_GT(table[row][column], 0.1) << luminaire.displayName;
                 EXPECT_LT(table[row][column], 1.0) << luminaire.displayName;
                 if (row > 0) {
@@ -156,9 +156,9 @@ TEST(SampleTables, RiseWithRoomIndexAndFallWithReflectances) {
 
 TEST(SampleTables, ColumnZeroOfAllTypesIsTheBrightest) {
     for (const auto& luminaire : SampleLuminaires()) {
-        const FactorTable table = ComputeFactorTable(luminaire);
-        for (int row = 0; row < RoomIndexCount; ++row) {
-            for (int column = 1; column < FactorColumnCount; ++column) {
+        const FactorRows table = ComputeFactorTable(luminaire);
+        for (int row = 0; row < UtilTableRows; ++row) {
+            for (int column = 1; column < UtilFactorColumns; ++column) {
                 EXPECT_GT(table[row][0], table[row][column]) << luminaire.displayName;
             }
         }

@@ -48,9 +48,9 @@ TEST(RealFiles, ReadAndGiveBelievableTables) {
         }
         for (const DirectRatioMethod method :
              {DirectRatioMethod::FluxCode, DirectRatioMethod::Lm57}) {
-            const FactorTable table = ComputeFactorTable(data, method);
-            for (int row = 0; row < RoomIndexCount; ++row) {
-                for (int column = 0; column < FactorColumnCount; ++column) {
+            const FactorRows table = ComputeFactorTable(data, method);
+            for (int row = 0; row < UtilTableRows; ++row) {
+                for (int column = 0; column < UtilFactorColumns; ++column) {
                     EXPECT_GT(table[row][column], 0.1) << c.file;
                     EXPECT_LT(table[row][column], 1.25) << c.file;
                     if (row > 0) {

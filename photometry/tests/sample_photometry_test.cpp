@@ -23,8 +23,8 @@ TEST(SamplePhotometry, CarriesEachTypesDescription) {
         const PhotometricData data = SamplePhotometry(sample);
         ASSERT_EQ(data.lampSets.size(), sample.lamps.size());
         for (std::size_t i = 0; i < sample.lamps.size(); ++i) {
-            EXPECT_EQ(data.lampSets[i].type, sample.lamps[i].name);
-            EXPECT_EQ(data.lampSets[i].flux, sample.lamps[i].flux);
+            EXPECT_EQ(data.lampSets[i].type, sample.lamps[i].LampName);
+            EXPECT_EQ(data.lampSets[i].flux, sample.lamps[i].LampFlux);
             EXPECT_EQ(data.lampSets[i].count, 1);
         }
         const LightOutput output = LightOutputRatios(data);
@@ -38,7 +38,7 @@ TEST(SamplePhotometry, CarriesEachTypesDescription) {
         EXPECT_NEAR(code.b, closed.b, 1e-9);
         EXPECT_NEAR(code.c, closed.c, 1e-9);
 
-        const double lampFlux = sample.lamps.front().flux;
+        const double lampFlux = sample.lamps.front().LampFlux;
         const double peak = sample.downward * lampFlux * (n + 1) / (2 * std::numbers::pi);
         for (double gamma = 0; gamma < 90; gamma += 1) {
             const double expected = peak * std::pow(std::cos(gamma * Radian), n);

@@ -41,21 +41,13 @@ LuminaireCatalogue SampleCatalogue(const std::vector<photometry::SampleLuminaire
     return rows;
 }
 
-std::vector<NewLamp> SampleLamps(const photometry::SampleLuminaire& luminaire) {
-    std::vector<NewLamp> lamps;
-    for (const auto& lamp : luminaire.lamps) {
-        lamps.push_back({lamp.name, lamp.flux});
-    }
-    return lamps;
-}
-
 void WriteSampleDatabase(const std::filesystem::path& outDir) {
     const auto luminaires = photometry::SampleLuminaires();
     const std::filesystem::path dbase = outDir / DatabaseFolderName;
     std::filesystem::create_directories(dbase);
     WriteFile(outDir / CatalogueFileName, CatalogueFileText(SampleCatalogue(luminaires)));
     for (const auto& luminaire : luminaires) {
-        WriteFile(dbase / LampFileName(luminaire), LampListFileText(SampleLamps(luminaire)));
+        WriteFile(dbase / LampFileName(luminaire), LampListFileText(luminaire.lamps));
         WriteFile(dbase / TableFileName(luminaire),
                   TableFileText(photometry::ComputeFactorTable(luminaire)));
         WriteFile(dbase / PhotometricFileName(luminaire), SampleLdtText(luminaire));

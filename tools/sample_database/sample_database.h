@@ -18,9 +18,6 @@ std::string PictureFileName(const photometry::SampleLuminaire& luminaire);
 // The catalogue entries of the sample types, in list order.
 LuminaireCatalogue SampleCatalogue(const std::vector<photometry::SampleLuminaire>& luminaires);
 
-// The lamps of one sample type, as the lamp list file holds them.
-std::vector<NewLamp> SampleLamps(const photometry::SampleLuminaire& luminaire);
-
 // Writes `outDir`/zorvel.ini and the lamp list, table and EULUMDAT files of every sample type
 // into `outDir`/Dbase, creating the folders as needed; the tables and the EULUMDAT files are
 // computed from each type's photometric data. Pictures are drawn by another tool. Throws

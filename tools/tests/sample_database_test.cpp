@@ -43,21 +43,14 @@ TEST(SampleDatabase, LampListsReadBack) {
         const LampList lamps = ReadLampList(LuminaireFilePath(catalogue[i].LampFile, DataFolder));
         ASSERT_EQ(lamps.size(), luminaires[i].lamps.size()) << catalogue[i].DisplayName;
         for (std::size_t p = 0; p < lamps.size(); ++p) {
-            EXPECT_EQ(lamps[p].LampName, luminaires[i].lamps[p].name);
-            EXPECT_DOUBLE_EQ(lamps[p].LampFlux, luminaires[i].lamps[p].flux);
+            EXPECT_EQ(lamps[p].LampName, luminaires[i].lamps[p].LampName);
+            EXPECT_DOUBLE_EQ(lamps[p].LampFlux, luminaires[i].lamps[p].LampFlux);
         }
     }
     const LampList first = ReadLampList(LuminaireFilePath(catalogue[0].LampFile, DataFolder));
     ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(first[0].LampName, "Т8 18 Вт/840");
     EXPECT_DOUBLE_EQ(first[0].LampFlux, 1350);
-}
-
-TEST(SampleDatabase, GeneratorRowsAreTheProgramsRoomIndices) {
-    ASSERT_EQ(photometry::StandardRoomIndices.size(), RowRoomIndex.size());
-    for (std::size_t row = 0; row < RowRoomIndex.size(); ++row) {
-        EXPECT_EQ(photometry::StandardRoomIndices[row], RowRoomIndex[row]) << "row " << row;
-    }
 }
 
 TEST(SampleDatabase, TablesReadBackAsComputed) {
@@ -67,7 +60,7 @@ TEST(SampleDatabase, TablesReadBackAsComputed) {
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const UtilTable table =
             ReadUtilTable(LuminaireFilePath(catalogue[i].TableFile, DataFolder));
-        const photometry::FactorTable computed = photometry::ComputeFactorTable(luminaires[i]);
+        const FactorRows computed = photometry::ComputeFactorTable(luminaires[i]);
         for (int row = 0; row < UtilTableRows; ++row) {
             for (int column = 0; column < UtilFactorColumns; ++column) {
                 // Stored to 1 / TableScale: the rounding error is at most half a step.

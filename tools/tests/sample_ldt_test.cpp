@@ -48,7 +48,7 @@ TEST(SampleLdt, LampSetsAreTheLampList) {
 TEST(SampleLdt, FactorsAreTheStoredTable) {
     for (const CatalogueRow& row : LoadCatalogue(DataFolder)) {
         SCOPED_TRACE(row.DisplayName);
-        const photometry::FactorTable computed = photometry::ComputeFactorTable(
+        const FactorRows computed = photometry::ComputeFactorTable(
             photometry::ReadPhotometricFile(LdtOf(row)), photometry::DirectRatioMethod::FluxCode);
         const UtilTable stored = ReadUtilTable(LuminaireFilePath(row.TableFile, DataFolder));
         for (int r = 0; r < UtilTableRows; ++r) {
