@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace zorvel::dbtool;
+using zorvel::photometry::DirectRatioMethod;
 
 namespace {
 
@@ -40,54 +41,51 @@ struct GoodLine {
     const char* file;
     const char* name; // nullptr: none given
     double ratio;
-    photometry::DirectRatioMethod method;
+    DirectRatioMethod method;
     double floor;
     bool csv;
 };
 
 const GoodLine GoodLines[] = {
-    {"--help", Command::Help, nullptr, 0, "", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
+    {"--help", Command::Help, nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
+     false},
     {"import x.ldt --help", Command::Help, nullptr, 0, "", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
-    {"-h", Command::Help, nullptr, 0, "", nullptr, 1.15, photometry::DirectRatioMethod::FluxCode,
-     0.2, false},
-    {"--version", Command::Version, nullptr, 0, "", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
-    {"check", Command::Check, nullptr, 0, "", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
-    {"check db", Command::Check, "db", 0, "", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
-    {"list", Command::List, nullptr, 0, "", nullptr, 1.15, photometry::DirectRatioMethod::FluxCode,
-     0.2, false},
+     DirectRatioMethod::FluxCode, 0.2, false},
+    {"-h", Command::Help, nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
+    {"--version", Command::Version, nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
+     false},
+    {"check", Command::Check, nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
+     false},
+    {"check db", Command::Check, "db", 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
+     false},
+    {"list", Command::List, nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
     {"list some/where", Command::List, "some/where", 0, "", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
-    {"show 3", Command::Show, nullptr, 3, "", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
-    {"show 12 db", Command::Show, "db", 12, "", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
+     DirectRatioMethod::FluxCode, 0.2, false},
+    {"show 3", Command::Show, nullptr, 3, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
+     false},
+    {"show 12 db", Command::Show, "db", 12, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
+     false},
     {"import a.ldt", Command::Import, nullptr, 0, "a.ldt", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
+     DirectRatioMethod::FluxCode, 0.2, false},
     {"import a.ies db --name Panel --ratio 1.3 --method lm57", Command::Import, "db", 0, "a.ies",
-     "Panel", 1.3, photometry::DirectRatioMethod::Lm57, 0.2, false},
+     "Panel", 1.3, DirectRatioMethod::Lm57, 0.2, false},
     {"import --ratio=1 --method=fluxcode a.ies", Command::Import, nullptr, 0, "a.ies", nullptr, 1.0,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
+     DirectRatioMethod::FluxCode, 0.2, false},
     {"import --name=X=Y a.ies", Command::Import, nullptr, 0, "a.ies", "X=Y", 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
+     DirectRatioMethod::FluxCode, 0.2, false},
     {"import --ratio 10 -- -odd.ies", Command::Import, nullptr, 0, "-odd.ies", nullptr, 10.0,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
+     DirectRatioMethod::FluxCode, 0.2, false},
     {"import a.ldt --ratio 2.5e0", Command::Import, nullptr, 0, "a.ldt", nullptr, 2.5,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
-    {"cu a.ldt", Command::Cu, nullptr, 0, "a.ldt", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
+     DirectRatioMethod::FluxCode, 0.2, false},
+    {"cu a.ldt", Command::Cu, nullptr, 0, "a.ldt", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
+     false},
     {"cu a.ldt --floor 0 --csv", Command::Cu, nullptr, 0, "a.ldt", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.0, true},
+     DirectRatioMethod::FluxCode, 0.0, true},
     {"cu --csv --floor=.9 a.ldt", Command::Cu, nullptr, 0, "a.ldt", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.9, true},
-    {"init", Command::Init, nullptr, 0, "", nullptr, 1.15, photometry::DirectRatioMethod::FluxCode,
-     0.2, false},
-    {"init mine", Command::Init, "mine", 0, "", nullptr, 1.15,
-     photometry::DirectRatioMethod::FluxCode, 0.2, false},
+     DirectRatioMethod::FluxCode, 0.9, true},
+    {"init", Command::Init, nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
+    {"init mine", Command::Init, "mine", 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
+     false},
 };
 
 class GoodLineTest : public ::testing::TestWithParam<GoodLine> {};

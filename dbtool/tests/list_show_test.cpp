@@ -103,7 +103,7 @@ TEST(Show, DecodesEveryStoredNumberToItsRowAndColumn) {
     db.write("zorvel.ini", "\xEF\xBB\xBF"
                            "2\n\"A\",A.TBL,A.LMP,A.JPG,1.1\n\"Второй\",B.TBL,A.LMP,A.JPG,1.1\n");
     std::string table;
-    FactorRows expected{};
+    zorvel::FactorRows expected{};
     for (int row = 0; row < 10; ++row) {
         for (int column = 0; column < 7; ++column) {
             const int stored = 250 + 100 * row + 10 * column + (row == 9 ? 400 : 0);

@@ -32,7 +32,7 @@ std::vector<std::string> Cells(const std::string& line, char separator) {
 }
 
 TEST(FactorTableText, HeadingsAndEveryFactorInItsPlace) {
-    FactorRows factors{};
+    zorvel::FactorRows factors{};
     for (std::size_t row = 0; row < 10; ++row) {
         for (std::size_t column = 0; column < 7; ++column) {
             factors[row][column] = 0.1 * static_cast<double>(row) + 0.01 * column + 0.001;

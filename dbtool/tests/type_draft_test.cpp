@@ -74,7 +74,7 @@ struct DraftCase {
     double luminaireFlux;
     std::optional<std::string> name;
     std::string displayName;
-    LampList lamps;
+    zorvel::LampList lamps;
 };
 
 TEST(DraftType, NamesAndLamps) {
