@@ -8,10 +8,6 @@ namespace zorvel::dbtool {
 
 namespace {
 
-constexpr std::array<const char*, 3> SurfaceLabels{"ceiling %", "walls %", "floor %"};
-constexpr std::array<double Reflectances::*, 3> Surfaces{
-    &Reflectances::ceiling, &Reflectances::walls, &Reflectances::floor};
-
 std::string PadLeft(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
@@ -45,15 +41,16 @@ long WholePercent(double fraction) {
 }
 
 std::string FactorTableText(const FactorRows& factors) {
-    std::string text;
-    for (std::size_t surface = 0; surface < SurfaceLabels.size(); ++surface) {
-        text += PadRight(SurfaceLabels[surface], LabelWidth);
-        for (const Reflectances& column : ColumnReflectances) {
-            text += PadLeft(std::to_string(WholePercent(column.*Surfaces[surface])), FactorWidth);
-        }
-        text += '\n';
+    // Each column headed by the reflectances of the room its factors hold for.
+    std::string ceilingLine = PadRight("ceiling %", LabelWidth);
+    std::string wallsLine = PadRight("walls %", LabelWidth);
+    std::string floorLine = PadRight("floor %", LabelWidth);
+    for (const Reflectances& column : ColumnReflectances) {
+        ceilingLine += PadLeft(std::to_string(WholePercent(column.ceiling)), FactorWidth);
+        wallsLine += PadLeft(std::to_string(WholePercent(column.walls)), FactorWidth);
+        floorLine += PadLeft(std::to_string(WholePercent(column.floor)), FactorWidth);
     }
-    text += "room index\n";
+    std::string text = ceilingLine + '\n' + wallsLine + '\n' + floorLine + "\nroom index\n";
     for (std::size_t row = 0; row < factors.size(); ++row) {
         text += PadRight("  " + RoomIndexText(RowRoomIndex[row]), LabelWidth);
         for (const double factor : factors[row]) {
