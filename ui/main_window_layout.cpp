@@ -25,7 +25,8 @@
 
 namespace zorvel {
 
-const char* const AuthorLine = "© Н. Светлов, 2001–2004";
+// The holder and year that the package's copyright file names.
+const char* const AuthorLine = "© Разработчики Zorvel, 2026";
 
 namespace {
 

@@ -159,7 +159,7 @@ void Build(QWidget* window) {
     auto* logo = new QLabel(window);
     Place(logo, 3360, 1920, 432, 432);
     logo->hide();
-    Label(window, "© Н. Светлов, 2001–2004", 3960, 4680, 3132, 252);
+    Label(window, "© Разработчики Zorvel, 2026", 3960, 4680, 3132, 252);
 }
 
 } // namespace
