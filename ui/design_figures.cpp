@@ -41,6 +41,7 @@ DesignFiguresPanel::DesignFiguresPanel(const DesignView& view, QWidget* parent) 
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(0, 150);
     column->addLayout(grid);
 
     int row = 0;

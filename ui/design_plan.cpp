@@ -173,6 +173,8 @@ void DrawDimension(QPainter& painter, QPointF from, QPointF to, double metres, b
     painter.restore();
 }
 
+// Wall distances under and left of the room, the spacings above and right of it, each from the
+// luminaire nearest the corner x = 0, y = 0.
 void DrawDimensions(QPainter& painter, const PlanMapping& map, const design::RoomDesign& room,
                     double gap) {
     if (room.luminairePositions.empty()) {
@@ -180,28 +182,39 @@ void DrawDimensions(QPainter& painter, const PlanMapping& map, const design::Roo
     }
     const design::PlanPoint first = room.luminairePositions.front();
     const double tick = gap * 0.25;
-    // Along the length, under the room: wall to the first luminaire, then to the second.
-    const double yLine = map.Room().bottom() + gap;
-    DrawDimension(painter, QPointF(map.At(0, 0).x(), yLine), QPointF(map.At(first.x, 0).x(), yLine),
-                  first.x, false, tick);
-    if (room.arrangement.perRow > 1) {
-        DrawDimension(painter, QPointF(map.At(first.x, 0).x(), yLine),
-                      QPointF(map.At(first.x + room.spacings.alongRows, 0).x(), yLine),
-                      room.spacings.alongRows, false, tick);
-    }
-    // Across the width, left of the room.
-    const double xLine = map.Room().left() - gap;
-    DrawDimension(painter, QPointF(xLine, map.At(0, 0).y()), QPointF(xLine, map.At(0, first.y).y()),
-                  first.y, true, tick);
-    if (room.arrangement.rows > 1) {
-        DrawDimension(painter, QPointF(xLine, map.At(0, first.y).y()),
-                      QPointF(xLine, map.At(0, first.y + room.spacings.acrossRows).y()),
-                      room.spacings.acrossRows, true, tick);
-    }
-    // Thin guides from the luminaires to the dimension lines.
+    const double bottom = map.Room().bottom() + gap;
+    const double left = map.Room().left() - gap;
+    const double top = map.Room().top() - gap * 0.9;
+    const double right = map.Room().right() + gap * 0.9;
+    const double firstX = map.At(first.x, 0).x();
+    const double firstY = map.At(0, first.y).y();
+    DrawDimension(painter, QPointF(map.At(0, 0).x(), bottom), QPointF(firstX, bottom), first.x,
+                  false, tick);
+    DrawDimension(painter, QPointF(left, map.At(0, 0).y()), QPointF(left, firstY), first.y, true,
+                  tick);
     painter.setPen(QPen(QColor(120, 120, 120), 0, Qt::DotLine));
-    painter.drawLine(map.At(first.x, first.y), QPointF(map.At(first.x, 0).x(), yLine));
-    painter.drawLine(map.At(first.x, first.y), QPointF(xLine, map.At(0, first.y).y()));
+    painter.drawLine(map.At(first.x, first.y), QPointF(firstX, bottom));
+    painter.drawLine(map.At(first.x, first.y), QPointF(left, firstY));
+
+    const design::PlanPoint last = room.luminairePositions.back();
+    if (room.arrangement.perRow > 1) {
+        const double x1 = map.At(last.x - room.spacings.alongRows, 0).x();
+        const double x2 = map.At(last.x, 0).x();
+        painter.setPen(QPen(QColor(120, 120, 120), 0, Qt::DotLine));
+        painter.drawLine(QPointF(x1, map.At(0, last.y).y()), QPointF(x1, top));
+        painter.drawLine(QPointF(x2, map.At(0, last.y).y()), QPointF(x2, top));
+        DrawDimension(painter, QPointF(x1, top), QPointF(x2, top), room.spacings.alongRows, false,
+                      tick);
+    }
+    if (room.arrangement.rows > 1) {
+        const double y1 = map.At(0, last.y - room.spacings.acrossRows).y();
+        const double y2 = map.At(0, last.y).y();
+        painter.setPen(QPen(QColor(120, 120, 120), 0, Qt::DotLine));
+        painter.drawLine(QPointF(map.At(last.x, 0).x(), y1), QPointF(right, y1));
+        painter.drawLine(QPointF(map.At(last.x, 0).x(), y2), QPointF(right, y2));
+        DrawDimension(painter, QPointF(right, y1), QPointF(right, y2), room.spacings.acrossRows,
+                      true, tick);
+    }
 }
 
 void DrawScaleBar(QPainter& painter, const PlanMapping& map, double y, double textHeight) {
@@ -261,12 +274,13 @@ void PaintRoomPlan(QPainter& painter, const QRectF& area, const DesignView& view
         painter.restore();
         return;
     }
-    // Room for the dimension lines left and below, and the scale bar under them.
+    // Room for the dimension lines round the room, and the scale bar and legend under them.
     const double gap = textHeight * 1.8;
-    const QRectF free = area.adjusted(gap * 1.6, textHeight, -textHeight, -gap * 2.8);
+    const QRectF free = area.adjusted(gap * 1.6, gap * 1.5, -gap * 1.6, -gap * 3.4);
     const double scale = std::min(free.width() / length, free.height() / width);
-    const QRectF roomRect(free.left(), free.top() + (free.height() - width * scale) / 2,
-                          length * scale, width * scale);
+    const QRectF roomRect(free.left() + (free.width() - length * scale) / 2,
+                          free.top() + (free.height() - width * scale) / 2, length * scale,
+                          width * scale);
     const PlanMapping map(roomRect, length, width);
 
     painter.fillRect(roomRect, QColor(250, 250, 246));
@@ -279,7 +293,7 @@ void PaintRoomPlan(QPainter& painter, const QRectF& area, const DesignView& view
     DrawDimensions(painter, map, room, gap);
     const double foot = roomRect.bottom() + gap * 1.8;
     DrawScaleBar(painter, map, foot, textHeight);
-    DrawLegend(painter, room, QPointF(roomRect.left(), foot), textHeight);
+    DrawLegend(painter, room, QPointF(roomRect.left(), foot + textHeight * 1.2), textHeight);
     painter.restore();
 }
 

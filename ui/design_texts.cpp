@@ -255,7 +255,7 @@ Verdict SpacingVerdictText(const RoomDesign& room) {
 
 Verdict UniformityVerdict(double uniformity, std::optional<double> minUniformity) {
     if (!minUniformity) {
-        return {"Для этого типа помещения предел не установлен", VerdictKind::Info};
+        return {"Предел для помещения не задан", VerdictKind::Info};
     }
     if (Rounded(uniformity, 2) >= *minUniformity) {
         return {NormMetText, VerdictKind::Met};
@@ -271,7 +271,7 @@ Verdict GlareVerdict(const std::optional<design::GlareRating>& glare,
         return {"Блескость не оценена", VerdictKind::Info};
     }
     if (!maxGlareRating) {
-        return {"Для этого типа помещения предел не установлен", VerdictKind::Info};
+        return {"Предел для помещения не задан", VerdictKind::Info};
     }
     const double worst = Rounded(std::max(glare->crosswise, glare->endwise), 1);
     if (worst <= *maxGlareRating) {

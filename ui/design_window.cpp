@@ -91,7 +91,7 @@ void DesignWindow::BuildDesign() {
     plan->setFixedSize(plan->sizeHint());
     body->addWidget(plan, 0, Qt::AlignTop);
     auto* figures = new DesignFiguresPanel(*view_, this);
-    figures->setFixedWidth(Twips(6000));
+    figures->setFixedWidth(Twips(6600));
     body->addWidget(figures, 0, Qt::AlignTop);
     column_->addLayout(body);
 
