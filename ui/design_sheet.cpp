@@ -7,7 +7,8 @@
 #include "ui/design_plan.h"
 #include "ui/design_source.h"
 #include "ui/design_texts.h"
-#include "ui/toolkit.h"
+#include "widgets/message_box.h"
+#include "widgets/program_icon.h"
 
 #include <QDir>
 #include <QPainter>

@@ -2,6 +2,8 @@
 
 #include "photometry/photometric_file.h"
 #include "photometry/photometry_error.h"
+#include "photometry/room_ugr.h"
+#include "photometry/spacing_criterion.h"
 
 #include <system_error>
 
@@ -22,6 +24,32 @@ std::optional<std::filesystem::path> FindInDbase(const std::string& stem,
         // A stem that cannot name a file in Dbase: the type has no photometry.
     }
     return std::nullopt;
+}
+
+// The catalogues' grid for UGR tables: luminaires a quarter of their height above the eye apart.
+constexpr double UgrSpacingToHeight = 0.25;
+
+// The room's UGR from the luminaire's table: the luminaires at the ceiling, their length (the
+// C90-C270 axis) along the rows, which run along the room's length.
+design::GlareEvaluator GlareFrom(const photometry::UgrTable& table) {
+    return [&table](const design::RoomDesignInput& input,
+                    const design::Arrangement&) -> std::optional<design::GlareRating> {
+        const LightingDesign& d = input.design;
+        photometry::UgrRoom room;
+        room.length = d.RoomLength;
+        room.width = d.RoomWidth;
+        room.luminaireHeight = d.RoomHeight;
+        room.ceilingReflectance = d.CeilingRefl;
+        room.wallReflectance = d.WallRefl;
+        room.axis = input.orientation == design::LuminaireOrientation::C0AcrossRows
+                        ? photometry::LuminaireAxis::AlongRoomLength
+                        : photometry::LuminaireAxis::AcrossRoomLength;
+        const auto rating = photometry::RoomUgr(table, room, input.lampFlux * d.LampsPerLuminaire);
+        if (!rating) {
+            return std::nullopt;
+        }
+        return design::GlareRating{rating->acrossLength, rating->alongLength};
+    };
 }
 
 } // namespace
@@ -57,6 +85,18 @@ TypePhotometry LoadTypePhotometry(const CatalogueRow& type) {
         result.prepared.reset();
         result.problem = "В фотометрическом файле «" + result.fileName + "» нет распределения.";
     }
+    if (result.prepared) {
+        const photometry::PhotometricData& data = result.prepared->data;
+        const photometry::SpacingCriteria sc = photometry::SpacingCriterion(data);
+        if (sc.planeC0 > 0 && sc.planeC90 > 0) {
+            result.spacingCriterion = design::SpacingCriterion{sc.planeC0, sc.planeC90};
+        }
+        try {
+            result.ugrTable = photometry::ComputeUgrTable(data, UgrSpacingToHeight);
+        } catch (const std::exception&) {
+            // No luminous area or no light: the glare is not rated.
+        }
+    }
     return result;
 }
 
@@ -73,14 +113,18 @@ DesignView ComputeDesignView(const LastCalculation& calculation, TypePhotometry 
             design::LampWattsOf(prepared->data.lampSets[static_cast<std::size_t>(c.lampPosition)]);
     }
 
-    const design::RoomDesignInput input{.design = c.design,
-                                        .count = c.count,
-                                        .utilTable = c.utilTable,
-                                        .avgToMinRatio = c.type.AvgToMinRatio,
-                                        .lampFlux = c.lamp.LampFlux,
-                                        .lampWatts = lampWatts,
-                                        .roomTypePosition = c.roomTypePosition,
-                                        .photometry = prepared};
+    design::RoomDesignInput input{.design = c.design,
+                                  .count = c.count,
+                                  .utilTable = c.utilTable,
+                                  .avgToMinRatio = c.type.AvgToMinRatio,
+                                  .lampFlux = c.lamp.LampFlux,
+                                  .lampWatts = lampWatts,
+                                  .roomTypePosition = c.roomTypePosition,
+                                  .photometry = prepared,
+                                  .spacingCriterion = view.photometry.spacingCriterion};
+    if (prepared != nullptr && view.photometry.ugrTable) {
+        input.evaluateGlare = GlareFrom(*view.photometry.ugrTable);
+    }
     view.room = design::ComputeRoomDesign(input);
 
     view.facts.calculatedCount = c.count;

@@ -8,6 +8,7 @@
 #include "db/catalogue.h"
 #include "db/luminaire_files.h"
 #include "design/room_design.h"
+#include "photometry/ugr_table.h"
 #include "ui/design_texts.h"
 
 #include <filesystem>
@@ -31,6 +32,11 @@ struct LastCalculation {
 // A luminaire type's photometry, when it has a readable photometric file.
 struct TypePhotometry {
     std::optional<design::LuminairePhotometry> prepared;
+    // The luminaire's UGR table (S = 0.25 H, as catalogues print it); none when the file gives
+    // no luminous area, without which its luminance is unknown.
+    std::optional<photometry::UgrTable> ugrTable;
+    // SC in the C0 and C90 planes; none when the luminaire sends no light straight down.
+    std::optional<design::SpacingCriterion> spacingCriterion;
     std::string fileName; // as found in Dbase, e.g. "RASTR418.LDT"; empty when none
     std::string problem;  // why a file that exists was not used; empty otherwise
 };

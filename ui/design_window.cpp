@@ -1,12 +1,15 @@
 #include "ui/design_window.h"
 
 #include "report/calculation_report.h"
-#include "report/window_placement.h"
 #include "ui/design_figures.h"
 #include "ui/design_plan.h"
 #include "ui/design_sheet.h"
 #include "ui/design_texts.h"
-#include "ui/toolkit.h"
+#include "widgets/control_events.h"
+#include "widgets/program_icon.h"
+#include "widgets/twips.h"
+#include "widgets/window_font.h"
+#include "widgets/window_placement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,7 +44,7 @@ DesignWindow::DesignWindow(QWidget* owner, const std::optional<LastCalculation>&
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(ProgramIcon());
-    setFont(ProgramFont());
+    setFont(WindowFont());
 
     column_ = new QVBoxLayout(this);
     buttons_ = new QHBoxLayout;
@@ -127,7 +130,7 @@ void DesignWindow::SavePdf() {
 void DesignWindow::setVisible(bool visible) {
     if (visible && !isVisible()) {
         adjustSize();
-        CentreFrameOnOwner(this, parentWidget());
+        CentreOnOwner(this, parentWidget());
     }
     QDialog::setVisible(visible);
 }

@@ -10,7 +10,6 @@
 // The photometric file gives 80 W for the set of 4 lamps, 20 W a lamp: 25 x 4 x 20 = 2000 W,
 // 2000 / 144 = 13.9 W/m2.
 
-#include "ui/tests/message_catcher.h"
 #include "ui/tests/started_main_window.h"
 
 #include "report/calculation_report.h"
@@ -215,29 +214,39 @@ private slots:
     void handCaseFigures() {
         CalculateHandCase(0);
         QCOMPARE(c().Nolums->text(), QStringLiteral("25"));
-        const bool seen =
-            WithDesignWindow([&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
-                             [&](DesignWindow& design) {
-                                 QVERIFY(design.isModal());
-                                 QVERIFY(design.View() != nullptr);
-                                 const design::RoomDesign& room = design.View()->room;
-                                 QCOMPARE(room.utilization, 0.654);
-                                 QCOMPARE(room.arrangement, (design::Arrangement{5, 5}));
-                                 QCOMPARE(LabelText(design, QStringLiteral("FigureValue0")),
-                                          QString::fromUtf8("5 рядов по 5 светильников (25 шт.)"));
-                                 QCOMPARE(LabelText(design, QStringLiteral("FigureValue2")),
-                                          QString::fromUtf8("2,4 м / 2,4 м"));
-                                 const QString texts = AllTexts(design);
-                                 QVERIFY2(texts.contains(QString::fromUtf8("2000 Вт; 13,9 Вт/м²")),
-                                          qPrintable(texts));
-                                 QVERIFY(texts.contains(QString::fromUtf8("Равномерность U₀:")));
-                                 QVERIFY(texts.contains(QString::fromUtf8("EN 12464-1:2021")));
-                                 QVERIFY(!texts.contains(QString::fromUtf8(NoPhotometryText)));
-                                 // The plan: 25 luminaires, the first 1.2 m from both walls.
-                                 QCOMPARE(room.luminairePositions.size(), std::size_t(25));
-                                 QCOMPARE(room.luminairePositions.front().x, 1.2);
-                                 QCOMPARE(room.luminairePositions.front().y, 1.2);
-                             });
+        const bool seen = WithDesignWindow(
+            [&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
+            [&](DesignWindow& design) {
+                QVERIFY(design.isModal());
+                QVERIFY(design.View() != nullptr);
+                const design::RoomDesign& room = design.View()->room;
+                QCOMPARE(room.utilization, 0.654);
+                QCOMPARE(room.arrangement, (design::Arrangement{5, 5}));
+                QCOMPARE(LabelText(design, QStringLiteral("FigureValue0")),
+                         QString::fromUtf8("5 рядов по 5 светильников (25 шт.)"));
+                QVERIFY(LabelText(design, QStringLiteral("FigureValue2"))
+                            .startsWith(QString::fromUtf8("2,4 м / 2,4 м; допустимо")));
+                // SC of I = I0 cos(gamma): cos^4 = 1/2 where I = I0 / (2 cos^3), so SC =
+                // 2 tan(arccos(2^-1/4)) = 1.287, 3.86 m at h = 3 m (the file's 10-degree steps
+                // leave a little off).
+                QVERIFY(room.spacingLimits.has_value());
+                const double limit = 2 * std::tan(std::acos(std::pow(2.0, -0.25))) * 3;
+                QVERIFY(std::fabs(room.spacingLimits->alongRows - limit) < 0.05);
+                QVERIFY(std::fabs(room.spacingLimits->acrossRows - limit) < 0.05);
+                QCOMPARE(room.spacingVerdict, design::SpacingVerdict::WithinLimits);
+                // The glare is rated from the file's UGR table: 12 x 12 m lit from 3.8 m.
+                QVERIFY(room.glare.has_value());
+                const QString texts = AllTexts(design);
+                QVERIFY2(texts.contains(QString::fromUtf8("2000 Вт; 13,9 Вт/м²")),
+                         qPrintable(texts));
+                QVERIFY(texts.contains(QString::fromUtf8("Равномерность U₀:")));
+                QVERIFY(texts.contains(QString::fromUtf8("EN 12464-1:2021")));
+                QVERIFY(!texts.contains(QString::fromUtf8(NoPhotometryText)));
+                // The plan: 25 luminaires, the first 1.2 m from both walls.
+                QCOMPARE(room.luminairePositions.size(), std::size_t(25));
+                QCOMPARE(room.luminairePositions.front().x, 1.2);
+                QCOMPARE(room.luminairePositions.front().y, 1.2);
+            });
         QVERIFY(seen);
         QVERIFY(window_->findChildren<DesignWindow*>().isEmpty()); // destroyed when closed
     }
