@@ -34,17 +34,21 @@ ReportEnvironment ReportEnvironment::System() {
     environment.openDefaultPrinter = []() -> std::unique_ptr<PrinterDevice> {
         return SystemPrinterDevice::OpenDefault();
     };
-    environment.choosePdfFile = ChoosePdfFileName;
+    environment.choosePdfFile = [](QWidget* parent) { return ChoosePdfFileName(parent); };
     return environment;
 }
 
 QString ChoosePdfFileName(QWidget* parent) {
+    return ChoosePdfFileName(parent, QStringLiteral("Сохранить отчет в PDF"),
+                             QStringLiteral("Расчет освещения.pdf"));
+}
+
+QString ChoosePdfFileName(QWidget* parent, const QString& caption, const QString& proposedName) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) {
         folder = QDir::homePath();
     }
-    QFileDialog dialog(parent, QStringLiteral("Сохранить отчет в PDF"),
-                       QDir(folder).filePath(QStringLiteral("Расчет освещения.pdf")),
+    QFileDialog dialog(parent, caption, QDir(folder).filePath(proposedName),
                        QStringLiteral("Документы PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

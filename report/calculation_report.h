@@ -41,5 +41,7 @@ void SaveReportAsPdf(QWidget* parent, const ReportData& data, const ReportEnviro
 // The save dialog of "Сохранить в PDF...": a PDF file name, ".pdf" added when no suffix is
 // typed, overwriting confirmed by the user; empty when cancelled.
 QString ChoosePdfFileName(QWidget* parent);
+// The same dialog with its own caption and proposed file name.
+QString ChoosePdfFileName(QWidget* parent, const QString& caption, const QString& proposedName);
 
 } // namespace zorvel

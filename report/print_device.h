@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPageSize>
 #include <QSizeF>
 #include <QString>
 
@@ -41,6 +42,9 @@ public:
     virtual bool DocumentSucceeded() const { return true; }
     // The printer's name, for messages.
     virtual QString DisplayName() const = 0;
+    // Puts in paper of `size` for the next document, where the device can choose; the
+    // printable area follows. Devices without a choice keep their paper.
+    virtual void SelectPaper(const QPageSize& size) { (void)size; }
 
     DeviceUnit unit = DeviceUnit::Twips;
     DeviceTextSettings text;

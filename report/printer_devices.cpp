@@ -73,14 +73,23 @@ bool SpoolerAnswerChecked() {
     return CupsLastError() != nullptr;
 }
 
-PdfFileDevice::PdfFileDevice(const QString& fileName) : fileName_(fileName), writer_(fileName) {
+void SystemPrinterDevice::SelectPaper(const QPageSize& size) {
+    printer_.setPageSize(size);
+}
+
+PdfFileDevice::PdfFileDevice(const QString& fileName, const QString& title)
+    : fileName_(fileName), writer_(fileName) {
     writer_.setResolution(PdfDotsPerInch);
     writer_.setPageLayout(QPageLayout(
         QPageSize(QPageSize::Letter), QPageLayout::Portrait,
         QMarginsF(LetterMarginInches, LetterMarginInches, LetterMarginInches, LetterMarginInches),
         QPageLayout::Inch));
     writer_.setCreator(QStringLiteral("Zorvel 2.92c"));
-    writer_.setTitle(QStringLiteral("Расчет количества светильников"));
+    writer_.setTitle(title);
+}
+
+void PdfFileDevice::SelectPaper(const QPageSize& size) {
+    writer_.setPageSize(size);
 }
 
 QSizeF PdfFileDevice::PrintableSizeInches() const {

@@ -28,16 +28,20 @@ public:
     QPaintDevice* PaintTarget() override { return &printer_; }
     bool DocumentSucceeded() const override;
     QString DisplayName() const override { return printer_.printerName(); }
+    void SelectPaper(const QPageSize& size) override;
 
 private:
     QPrinter printer_;
 };
 
 // A PDF file that takes the place of a printer: US Letter paper with a printable area of 8 x
-// 10.5 inches (0.25-inch margins all round), 600 dots per inch.
+// 10.5 inches (0.25-inch margins all round), 600 dots per inch; other paper with the same
+// margins when chosen (SelectPaper). `title` is the document's title.
 class PdfFileDevice : public PrinterDevice {
 public:
-    explicit PdfFileDevice(const QString& fileName);
+    explicit PdfFileDevice(const QString& fileName,
+                           const QString& title = QStringLiteral("Расчет количества светильников"));
+    void SelectPaper(const QPageSize& size) override;
 
     QSizeF PrintableSizeInches() const override;
     double TwipsPerPixelX() const override;

@@ -50,6 +50,7 @@ std::string RegionalDecimalSeparator() {
 Zorvel::Zorvel(QWidget* parent)
     : QWidget(parent), c_(BuildMainWindowLayout(this)), reporter_(WindowErrorReporter(this)) {
     BindEvents();
+    BindDesignWindow();
 }
 
 Zorvel::~Zorvel() = default;
@@ -162,20 +163,31 @@ void Zorvel::Calculate() {
     if (!CheckLuminaireSelection()) {
         return;
     }
-    if (design_.InverseMode) {
-        CalcIlluminanceIntoBoxes();
-    } else {
-        CalcCountIntoNolums();
+    const std::optional<double> count =
+        design_.InverseMode ? CalcIlluminanceIntoBoxes() : CalcCountIntoNolums();
+    if (count) {
+        RememberCalculation(*count);
     }
 }
 
-void Zorvel::CalcCountIntoNolums() {
+void Zorvel::RememberCalculation(double count) {
+    const auto lampPosition = std::size_t(c_.Lampname->currentIndex());
+    lastCalculation_ = LastCalculation{design_,
+                                       *utilTable_,
+                                       catalogue_[std::size_t(c_.Luminame->currentIndex())],
+                                       int(lampPosition),
+                                       lampList_[lampPosition],
+                                       c_.Appname->currentIndex(),
+                                       count};
+}
+
+std::optional<double> Zorvel::CalcCountIntoNolums() {
     const CatalogueRow& type = catalogue_[std::size_t(c_.Luminame->currentIndex())];
     const Lamp& lamp = lampList_[std::size_t(c_.Lampname->currentIndex())];
     const auto result =
         CalcLuminaireCount(design_, *utilTable_, type.AvgToMinRatio, lamp.LampFlux, reporter_);
     if (!result) {
-        return; // reported; the box keeps its text
+        return std::nullopt; // reported; the box keeps its text
     }
     c_.Nolums->setText(Text(FormatNumber(result->LuminaireCount)));
     ExplainCountInNolums(result->LuminaireCount);
@@ -184,22 +196,25 @@ void Zorvel::CalcCountIntoNolums() {
     } else {
         SetTextBoxColours(c_.Nolums, QColor(128, 255, 128), QColor(0, 0, 0));
     }
+    return result->LuminaireCount;
 }
 
-void Zorvel::CalcIlluminanceIntoBoxes() {
+std::optional<double> Zorvel::CalcIlluminanceIntoBoxes() {
     const CatalogueRow& type = catalogue_[std::size_t(c_.Luminame->currentIndex())];
     const Lamp& lamp = lampList_[std::size_t(c_.Lampname->currentIndex())];
     const auto result =
         CalcIlluminance(design_, *utilTable_, type.AvgToMinRatio, lamp.LampFlux,
                         c_.Nolums->text().toStdString(), RegionalDecimalSeparator(), reporter_);
     if (!result) {
-        return;
+        return std::nullopt;
     }
     c_.Nolums->setText(Text(result->countText));
     c_.EN->setText(Text(FormatNumber(result->illuminance)));
     SetTextBoxColours(c_.Nolums, QColor(128, 255, 128), QColor(0, 0, 0));
     // The count as typed, with the illuminance before its rounding to 5 lx in EN.
-    ExplainCountInNolums(ParseNumber(result->countText));
+    const double count = ParseNumber(result->countText);
+    ExplainCountInNolums(count);
+    return count;
 }
 
 void Zorvel::ExplainCountInNolums(double count) {
@@ -213,7 +228,7 @@ void Zorvel::ExplainCountInNolums(double count) {
         IlluminanceForCount(design_, figures.utilization, type.AvgToMinRatio, lamp.LampFlux, count);
     figures.normSystem = design_.NormSystem;
     const QString explanation = Text(ExplainCount(figures, RegionalDecimalSeparator()));
-    c_.Nolums->setToolTip(explanation);
+    c_.Nolums->setToolTip(WithDesignKeyHint(explanation));
     c_.Nolums->setAccessibleDescription(explanation + QLatin1Char(' ') + NolumsDescription());
 }
 

@@ -5,6 +5,7 @@
 #include "calc/util_table.h"
 #include "db/catalogue.h"
 #include "db/luminaire_files.h"
+#include "ui/design_source.h"
 #include "ui/help_window_holder.h"
 #include "ui/main_window_layout.h"
 
@@ -48,6 +49,12 @@ public:
     void Calculate();
     void PrintReport();
 
+    // The inputs and the count of the last successful Calculate; none before the first.
+    const std::optional<LastCalculation>& lastCalculation() const { return lastCalculation_; }
+    // F2 and a double-click on the luminaire picture: the window "Проект освещения" of the last
+    // Calculate, modal; returns when it is closed. Lives in main_window_design.cpp.
+    void OpenDesignWindow();
+
 public slots:
     // Aboutbutt: opens the help window, modal. Lives in main_window_help.cpp.
     void OnAboutbuttClick();
@@ -68,8 +75,13 @@ private:
     void OnNolumsClick();
 
     bool CheckLuminaireSelection();
-    void CalcCountIntoNolums();
-    void CalcIlluminanceIntoBoxes();
+    // Each returns the count it leaves in Nolums, or nothing when the calculation was refused.
+    std::optional<double> CalcCountIntoNolums();
+    std::optional<double> CalcIlluminanceIntoBoxes();
+    // Keeps what the design window needs of the Calculate that gave `count`.
+    void RememberCalculation(double count);
+    // F2 and the picture's double-click. Lives in main_window_design.cpp.
+    void BindDesignWindow();
     // The count box's tooltip and accessible description: the room index, the utilization
     // factor and the illuminance that `count` luminaires give.
     void ExplainCountInNolums(double count);
@@ -82,6 +94,7 @@ private:
     LampList lampList_;
     std::optional<UtilTable> utilTable_;
     int loadedPosition_ = -1; // Luminame position of the loaded type; -1 before the first
+    std::optional<LastCalculation> lastCalculation_;
 
     // The program's one help window, when it exists (it may exist hidden).
     HelpWindowHolder helpWindow_{this};

@@ -68,6 +68,10 @@ void DescribeReflectance(QRadioButton* option, const QLabel* surface) {
 
 } // namespace
 
+QString WithDesignKeyHint(const QString& tip) {
+    return tip + QStringLiteral("\nF2 — проект освещения");
+}
+
 QString NolumsDescription() {
     return Capitalised(QString::fromUtf8(NolumsMeaning)) + QLatin1Char('.');
 }
@@ -117,6 +121,7 @@ void NameMainWindowControls(const MainWindowControls& c) {
     // The result: the screen reader reads the box's text as its value whenever it changes.
     // After a calculation the tooltip and the description tell what the count rests on.
     Describe(c.Nolums, Spoken(c.Frame8->title()), NolumsMeaning, Tip::Description);
+    c.Nolums->setToolTip(WithDesignKeyHint(c.Nolums->toolTip()));
 }
 
 } // namespace zorvel

@@ -14,4 +14,8 @@ void NameMainWindowControls(const MainWindowControls& c);
 // What the count box is, as a sentence: "Результат расчета, штук; ...".
 QString NolumsDescription();
 
+// The count box's tooltip `tip` with the key of the design window on a line of its own at the
+// end: "... F2 — проект освещения".
+QString WithDesignKeyHint(const QString& tip);
+
 } // namespace zorvel

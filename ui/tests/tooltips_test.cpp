@@ -32,6 +32,9 @@ using test::MessageCatcher;
 
 namespace {
 
+// The last line of the count box's tooltip: the key of the design window.
+const QString DesignKeyLine = QString::fromUtf8("\nF2 — проект освещения");
+
 // The regional form of a number written with a period, as FormatNumberLocal gives it.
 QString Local(QString number) {
     return number.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
@@ -114,7 +117,7 @@ private slots:
             {"EN", "Расчетная освещенность, в люксах"},
             {"KZ", "Коэффициент запаса"},
             {"Nolums", "Результат расчета, штук; щелчок мышью включает расчет освещенности по "
-                       "количеству"},
+                       "количеству\nF2 — проект освещения"},
         };
         for (const auto& r : rows) {
             QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromUtf8(r[1]);
@@ -174,8 +177,8 @@ private slots:
         PrepareOffices();
         QTest::mouseClick(c().Calcbutt, Qt::LeftButton);
         QCOMPARE(c().Nolums->text(), count);
-        QCOMPARE(c().Nolums->toolTip(), tip);
-        QCOMPARE(ToolTipShown(c().Nolums), tip);
+        QCOMPARE(c().Nolums->toolTip(), tip + DesignKeyLine);
+        QCOMPARE(ToolTipShown(c().Nolums), tip + DesignKeyLine);
         QVERIFY(c().Nolums->accessibleDescription().startsWith(tip));
         QVERIFY(catcher.messages().empty());
     }
@@ -192,7 +195,8 @@ private slots:
         QCOMPARE(c().Nolums->text(), QStringLiteral("20"));
         QCOMPARE(c().Nolums->toolTip(),
                  Local(QString::fromUtf8("Индекс помещения 1.75; коэффициент использования 0.55; "
-                                         "20 светильников дают минимальную освещенность 104 лк.")));
+                                         "20 светильников дают минимальную освещенность 104 лк.")) +
+                     DesignKeyLine);
         QVERIFY(catcher.messages().empty());
     }
 

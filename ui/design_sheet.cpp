@@ -1,0 +1,178 @@
+#include "ui/design_sheet.h"
+
+#include "report/calculation_report.h"
+#include "report/print_surface.h"
+#include "report/printer_devices.h"
+#include "report/report_fonts.h"
+#include "ui/design_plan.h"
+#include "ui/design_source.h"
+#include "ui/design_texts.h"
+#include "widgets/message_box.h"
+#include "widgets/program_icon.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+
+namespace zorvel {
+
+namespace {
+
+constexpr double Left = 0.9; // inches from the sheet's left edge
+constexpr double Right = SheetWidth - 0.9;
+constexpr double ValueColumn = 3.1; // where values and verdicts start
+constexpr double PlanTop = 2.2;
+constexpr double PlanHeight = 4.3;
+constexpr double PlanDotsPerInch = 200; // the plan's picture: sharp enough for print
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+void PrintAt(PrintSurface& surface, double x, double y, double points, const QString& text) {
+    surface.SetPageX(x);
+    surface.SetPageY(y);
+    surface.SetPageFontSize(points);
+    surface.PrintOnPage(text);
+}
+
+QPixmap PlanPicture(const DesignView& view) {
+    const QSize size(int((Right - Left) * PlanDotsPerInch), int(PlanHeight * PlanDotsPerInch));
+    QPixmap picture(size);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QFont font(ReportFontFace);
+    painter.setFont(font);
+    PaintRoomPlan(painter, QRectF(QPointF(0, 0), QSizeF(size)), view);
+    return picture;
+}
+
+// Breaks `text` into lines of at most about `characters` characters at blanks.
+QStringList Wrapped(const QString& text, int characters) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > characters) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty()) {
+        lines << line;
+    }
+    return lines;
+}
+
+void DrawHeading(PrintSurface& surface, const DesignView& view) {
+    const LastCalculation& c = view.calculation;
+    const LightingDesign& d = c.design;
+    surface.DrawPagePicture(ProgramIconPixmap(), Left, 0.8, 0.4, 0.4);
+    PrintAt(surface, Left + 0.55, 0.78, 18, QStringLiteral("Проект освещения"));
+    PrintAt(surface, Left + 0.55, 1.1, 9, QStringLiteral("Zorvel™, версия 2.92c"));
+    surface.DrawPageLine(Left, 1.35, Right, 1.35);
+    PrintAt(surface, Left, 1.45, 10,
+            QStringLiteral("Светильник: %1, %2 × %3")
+                .arg(Text(c.type.DisplayName), Text(ShortWithComma(d.LampsPerLuminaire, 0)),
+                     Text(c.lamp.LampName)));
+    PrintAt(surface, Left, 1.67, 10,
+            QStringLiteral("Помещение %1 × %2 м, высота %3 м, рабочая плоскость %4 м; "
+                           "коэффициенты отражения %5 / %6 / %7")
+                .arg(Text(ShortWithComma(d.RoomLength, 2)), Text(ShortWithComma(d.RoomWidth, 2)),
+                     Text(ShortWithComma(d.RoomHeight, 2)), Text(ShortWithComma(d.PlaneHeight, 2)),
+                     Text(ShortWithComma(d.CeilingRefl, 1)), Text(ShortWithComma(d.WallRefl, 1)),
+                     Text(ShortWithComma(d.FloorRefl, 1))));
+    const bool european = d.NormSystem == EuropeanNorms;
+    PrintAt(surface, Left, 1.89, 10,
+            QStringLiteral("Нормы %1: %2 освещенность %3 лк, коэффициент запаса %4")
+                .arg(european ? QStringLiteral("европейские") : QStringLiteral("российские"),
+                     european ? QStringLiteral("средняя") : QStringLiteral("минимальная"),
+                     Text(ShortWithComma(view.facts.requiredLux, 1)),
+                     Text(ShortWithComma(d.SafetyFactor, 2))));
+}
+
+} // namespace
+
+void DrawDesignSheet(PrintSurface& surface, const DesignView& view) {
+    InstallReportFonts();
+    surface.BeginPage(nullptr, true, SheetWidth, SheetHeight);
+    surface.SetPageFont(ReportFontFace);
+    DrawHeading(surface, view);
+    surface.DrawPagePicture(PlanPicture(view), Left, PlanTop, Right - Left, PlanHeight);
+
+    double y = PlanTop + PlanHeight + 0.15;
+    surface.DrawPageLine(Left, y, Right, y);
+    y += 0.1;
+    for (const FigureLine& line : ComposeDesignFigures(view.room, view.facts)) {
+        PrintAt(surface, Left, y, 9, Text(line.caption) + QLatin1Char(':'));
+        for (const QString& part : Wrapped(Text(line.value), 62)) {
+            PrintAt(surface, ValueColumn, y, 9, part);
+            y += 0.17;
+        }
+        if (!line.verdict.text.empty()) {
+            const QString mark = line.verdict.kind == VerdictKind::NotMet ? QStringLiteral("✗ ")
+                                 : line.verdict.kind == VerdictKind::Met  ? QStringLiteral("✓ ")
+                                                                          : QString();
+            for (const QString& part : Wrapped(mark + Text(line.verdict.text), 62)) {
+                PrintAt(surface, ValueColumn, y, 9, part);
+                y += 0.17;
+            }
+        }
+        y += 0.05;
+    }
+    y += 0.05;
+    surface.DrawPageLine(Left, y, Right, y);
+    y += 0.1;
+    for (const std::string& note : ComposeDesignNotes(view.room, view.facts)) {
+        for (const QString& part : Wrapped(Text(note), 100)) {
+            PrintAt(surface, Left, y, 8, part);
+            y += 0.16;
+        }
+    }
+    surface.FinishPage();
+}
+
+void PrintDesignSheet(QWidget* owner, const DesignView& view,
+                      const ReportEnvironment& environment) {
+    std::unique_ptr<PrinterDevice> printer =
+        environment.openDefaultPrinter ? environment.openDefaultPrinter() : nullptr;
+    if (printer == nullptr) {
+        ShowMessage(owner, QStringLiteral("Печать"),
+                    QStringLiteral("Принтер не установлен, поэтому проект нельзя напечатать.\n"
+                                   "Сохраните его в файл кнопкой «Сохранить в PDF...»."),
+                    MessageIcon::Stop);
+        return;
+    }
+    printer->SelectPaper(QPageSize(QPageSize::A4));
+    PrintSurface surface(*printer);
+    DrawDesignSheet(surface, view);
+    if (surface.PageFailed()) {
+        ShowMessage(owner, QStringLiteral("Печать"),
+                    QStringLiteral("Не удалось напечатать проект на принтере «%1».\n"
+                                   "Проверьте, что принтер подключен и готов к работе.")
+                        .arg(printer->DisplayName()),
+                    MessageIcon::Stop);
+    }
+}
+
+void SaveDesignSheetAsPdf(QWidget* owner, const DesignView& view,
+                          const ReportEnvironment& environment) {
+    const QString fileName =
+        environment.choosePdfFile ? environment.choosePdfFile(owner) : QString();
+    if (fileName.isEmpty()) {
+        return;
+    }
+    PdfFileDevice pdf(fileName, QStringLiteral("Проект освещения"));
+    pdf.SelectPaper(QPageSize(QPageSize::A4));
+    PrintSurface surface(pdf);
+    DrawDesignSheet(surface, view);
+    if (surface.PageFailed()) {
+        ShowMessage(owner, QStringLiteral("Сохранение в PDF"),
+                    QStringLiteral("Не удалось сохранить проект в файл «%1».\n"
+                                   "Проверьте, что папка доступна для записи.")
+                        .arg(QDir::toNativeSeparators(fileName)),
+                    MessageIcon::Stop);
+    }
+}
+
+} // namespace zorvel

@@ -1,0 +1,29 @@
+#pragma once
+
+// The design on one A4 sheet, drawn through the report's print surface: a heading with the
+// luminaire and the room, the plan as a picture and the figures with their verdicts.
+
+class QWidget;
+
+namespace zorvel {
+
+class PrintSurface;
+struct DesignView;
+struct ReportEnvironment;
+
+// A4 in inches.
+inline constexpr double SheetWidth = 8.27;
+inline constexpr double SheetHeight = 11.69;
+
+// The whole sheet: BeginPage on the printer, the sheet, FinishPage.
+void DrawDesignSheet(PrintSurface& surface, const DesignView& view);
+
+// On the default printer on A4 paper; a missing or failing printer is told to the user, who
+// can save the sheet as PDF instead.
+void PrintDesignSheet(QWidget* owner, const DesignView& view, const ReportEnvironment& environment);
+
+// Asks for a file name and writes the sheet there as an A4 PDF file.
+void SaveDesignSheetAsPdf(QWidget* owner, const DesignView& view,
+                          const ReportEnvironment& environment);
+
+} // namespace zorvel

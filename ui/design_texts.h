@@ -1,0 +1,97 @@
+#pragma once
+
+// The words of the design window and its printed sheet: every figure of a room's lighting
+// design as a caption, a value and a verdict in plain Russian. Numbers carry a decimal comma
+// ("UGR 22,4 выше допустимого 19"). Standard C++ only, so that the texts are checked apart
+// from any window.
+
+#include "calc/lighting_design.h"
+#include "design/room_design.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorvel {
+
+// How a figure stands against its norm.
+enum class VerdictKind {
+    Info,   // nothing to judge
+    Met,    // within the norm
+    NotMet, // outside it
+};
+
+struct Verdict {
+    std::string text; // UTF-8
+    VerdictKind kind = VerdictKind::Info;
+};
+
+// The text of a met norm.
+extern const char* const NormMetText;
+
+// `value` with a decimal comma and `decimals` digits after it ("2,40"); "0" for NaN/infinity.
+std::string WithComma(double value, int decimals);
+// The shortest form with a decimal comma, at most `decimals` digits after it ("19", "0,4").
+std::string ShortWithComma(double value, int decimals = 2);
+
+// The Russian noun form after a whole number: `one` for 1, 21, ...; `few` for 2-4, 22-24,
+// ...; `many` for 0, 5-20, 25-30, ... ("1 светильник", "3 светильника", "12 светильников").
+const char* PluralForm(long long number, const char* one, const char* few, const char* many);
+
+// "5 рядов по 5 светильников (25 шт.)".
+std::string ArrangementText(const design::Arrangement& arrangement);
+
+// The spacings against SC x h: within, or which one is too wide and by how much.
+Verdict SpacingVerdictText(const design::RoomDesign& room);
+
+// U0 against the room type's lowest uniformity (none: the norm sets none).
+Verdict UniformityVerdict(double uniformity, std::optional<double> minUniformity);
+
+// The worse of the two UGR views against the room type's highest rating.
+Verdict GlareVerdict(const std::optional<design::GlareRating>& glare,
+                     std::optional<double> maxGlareRating);
+
+// The placed count's illuminance (the minimum under Russian norms, the average under European
+// ones) against the required one.
+Verdict IlluminanceVerdict(double placedLux, double requiredLux, NormSystemKind norms);
+
+// The point check's z = Eavg / Emin against the type's stored z.
+Verdict AvgToMinVerdict(double computed, double stored);
+
+// Where the limits of UGR and U0 come from, naming EN 12464-1:2021; under Russian norms, that
+// they are the European standard's.
+std::string LimitsSourceText(NormSystemKind norms);
+
+// The line shown for a type without a photometric file.
+extern const char* const NoPhotometryText;
+
+// The hint shown before any Calculate.
+extern const char* const CalculateFirstText;
+
+// What the figures are made from besides the design itself.
+struct DesignFacts {
+    double calculatedCount = 0; // the count of the last Calculate (computed or typed)
+    double requiredLux = 0;     // of the current norm system
+    NormSystemKind norms = RussianNorms;
+    bool hasPhotometry = false;
+    bool roomTypeChosen = false;
+    std::string photometryProblem; // why a type's photometric file was not used; empty: none
+};
+
+// One line of the figures: "Равномерность U₀" | "0,72" | "Норма выполнена".
+struct FigureLine {
+    std::string caption;
+    std::string value;
+    Verdict verdict;
+};
+
+// Every figure of `room`, in the order the window and the sheet show them.
+std::vector<FigureLine> ComposeDesignFigures(const design::RoomDesign& room,
+                                             const DesignFacts& facts);
+
+// The notes under the figures: the source of the limits, and the photometry line when the
+// type has none.
+std::vector<std::string> ComposeDesignNotes(const design::RoomDesign& room,
+                                            const DesignFacts& facts);
+
+} // namespace zorvel

@@ -1,0 +1,138 @@
+#include "ui/design_window.h"
+
+#include "report/calculation_report.h"
+#include "ui/design_figures.h"
+#include "ui/design_plan.h"
+#include "ui/design_sheet.h"
+#include "ui/design_texts.h"
+#include "widgets/control_events.h"
+#include "widgets/program_icon.h"
+#include "widgets/twips.h"
+#include "widgets/window_font.h"
+#include "widgets/window_placement.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zorvel {
+
+namespace {
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// The system's printer, and the save dialog proposing the design's own file name.
+ReportEnvironment DesignEnvironment() {
+    ReportEnvironment environment = ReportEnvironment::System();
+    environment.choosePdfFile = [](QWidget* parent) {
+        return ChoosePdfFileName(parent, QStringLiteral("Сохранить проект в PDF"),
+                                 QStringLiteral("Проект освещения.pdf"));
+    };
+    return environment;
+}
+
+} // namespace
+
+DesignWindow::DesignWindow(QWidget* owner, const std::optional<LastCalculation>& calculation)
+    : QDialog(owner), environment_(DesignEnvironment) {
+    setObjectName(QStringLiteral("DesignWindow"));
+    setWindowTitle(QStringLiteral("Проект освещения"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(ProgramIcon());
+    setFont(WindowFont());
+
+    column_ = new QVBoxLayout(this);
+    buttons_ = new QHBoxLayout;
+    if (calculation) {
+        view_ = std::make_unique<DesignView>(
+            ComputeDesignView(*calculation, LoadTypePhotometry(calculation->type)));
+        BuildDesign();
+    } else {
+        BuildHint();
+    }
+    buttons_->addStretch(1);
+    QPushButton* close = AddButton(QStringLiteral("&Закрыть"), QStringLiteral("DesignClose"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    column_->addLayout(buttons_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+DesignWindow::~DesignWindow() = default;
+
+void DesignWindow::BuildHint() {
+    auto* hint = new QLabel(Text(CalculateFirstText), this);
+    hint->setObjectName(QStringLiteral("DesignHint"));
+    hint->setWordWrap(true);
+    hint->setMinimumWidth(Twips(4800));
+    column_->addWidget(hint);
+}
+
+void DesignWindow::BuildDesign() {
+    const LastCalculation& c = view_->calculation;
+    const LightingDesign& d = c.design;
+    auto* heading = new QLabel(this);
+    heading->setObjectName(QStringLiteral("DesignHeading"));
+    heading->setWordWrap(true);
+    heading->setText(
+        QStringLiteral("<b>%1</b>, %2 × %3<br>Помещение %4 × %5 м, высота %6 м, рабочая "
+                       "плоскость %7 м; h = %8 м")
+            .arg(Text(c.type.DisplayName).toHtmlEscaped(),
+                 Text(ShortWithComma(d.LampsPerLuminaire, 0)),
+                 Text(c.lamp.LampName).toHtmlEscaped(), Text(ShortWithComma(d.RoomLength, 2)),
+                 Text(ShortWithComma(d.RoomWidth, 2)), Text(ShortWithComma(d.RoomHeight, 2)),
+                 Text(ShortWithComma(d.PlaneHeight, 2)),
+                 Text(ShortWithComma(view_->room.heightAbovePlane, 2))));
+    column_->addWidget(heading);
+
+    auto* body = new QHBoxLayout;
+    auto* plan = new RoomPlanWidget(*view_, this);
+    plan->setFixedSize(plan->sizeHint());
+    body->addWidget(plan, 0, Qt::AlignTop);
+    auto* figures = new DesignFiguresPanel(*view_, this);
+    figures->setFixedWidth(Twips(6600));
+    body->addWidget(figures, 0, Qt::AlignTop);
+    column_->addLayout(body);
+
+    QPushButton* print = AddButton(QStringLiteral("&Печать"), QStringLiteral("DesignPrint"));
+    connect(print, &QPushButton::clicked, this, &DesignWindow::Print);
+    QPushButton* pdf =
+        AddButton(QStringLiteral("Сохранить в &PDF..."), QStringLiteral("DesignSavePdf"));
+    connect(pdf, &QPushButton::clicked, this, &DesignWindow::SavePdf);
+}
+
+QPushButton* DesignWindow::AddButton(const QString& caption, const QString& name) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setMinimumWidth(Twips(1200));
+    EnterPressesButton(button);
+    buttons_->addWidget(button);
+    return button;
+}
+
+void DesignWindow::SetReportEnvironment(std::function<ReportEnvironment()> environment) {
+    environment_ = std::move(environment);
+}
+
+void DesignWindow::Print() {
+    PrintDesignSheet(this, *view_, environment_());
+}
+
+void DesignWindow::SavePdf() {
+    SaveDesignSheetAsPdf(this, *view_, environment_());
+}
+
+void DesignWindow::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        adjustSize();
+        CentreOnOwner(this, parentWidget());
+    }
+    QDialog::setVisible(visible);
+}
+
+} // namespace zorvel

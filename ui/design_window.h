@@ -1,0 +1,54 @@
+#pragma once
+
+// The window "Проект освещения": the lighting design of the main window's last Calculate, as a
+// plan to scale beside its figures and verdicts, printed on one A4 sheet by "Печать". Modal,
+// centred on the main window, created afresh for each opening and destroyed when closed.
+
+#include "ui/design_source.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+
+namespace zorvel {
+
+struct ReportEnvironment;
+
+class DesignWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Computes the design of `calculation` (none: before any Calculate, the window only says
+    // to calculate first). The type's photometric file is read here.
+    DesignWindow(QWidget* owner, const std::optional<LastCalculation>& calculation);
+    ~DesignWindow() override;
+
+    // The design shown; null before any Calculate.
+    const DesignView* View() const { return view_.get(); }
+
+    // Where "Печать" and "Сохранить в PDF..." go; the system's printer and save dialog unless
+    // a test puts in its own.
+    void SetReportEnvironment(std::function<ReportEnvironment()> environment);
+
+    // Centred on the owner's frame each time it is shown.
+    void setVisible(bool visible) override;
+
+private:
+    void BuildDesign();
+    void BuildHint();
+    QPushButton* AddButton(const QString& caption, const QString& name);
+    void Print();
+    void SavePdf();
+
+    std::unique_ptr<DesignView> view_;
+    std::function<ReportEnvironment()> environment_;
+    QHBoxLayout* buttons_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+};
+
+} // namespace zorvel

@@ -1,0 +1,214 @@
+// The words of the design window: numbers with a decimal comma, Russian noun forms and every
+// verdict against its limit, as tables of cases.
+
+#include "ui/design_texts.h"
+
+#include <QtTest>
+
+using namespace zorvel;
+using design::GlareRating;
+
+Q_DECLARE_METATYPE(zorvel::VerdictKind)
+
+namespace {
+
+QString Q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+const QString Met = QString::fromUtf8("Норма выполнена");
+
+} // namespace
+
+class DesignTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numbers_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("shortest");
+        QTest::newRow("rounded up") << 22.36 << 1 << "22,4"
+                                    << "22,4";
+        QTest::newRow("whole") << 19.0 << 1 << "19,0"
+                               << "19";
+        QTest::newRow("trailing zero") << 0.4 << 2 << "0,40"
+                                       << "0,4";
+        QTest::newRow("no decimals") << 451.6 << 0 << "452"
+                                     << "452";
+        QTest::newRow("minus zero") << -0.001 << 1 << "0,0"
+                                    << "0";
+        QTest::newRow("not a number") << std::nan("") << 1 << "0"
+                                      << "0";
+    }
+    void numbers() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, fixed);
+        QFETCH(QString, shortest);
+        QCOMPARE(Q(WithComma(value, decimals)), fixed);
+        QCOMPARE(Q(ShortWithComma(value, decimals)), shortest);
+    }
+
+    void nounForms_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("form");
+        const char* const rows[][2] = {{"1", "ряд"},     {"2", "ряда"},   {"4", "ряда"},
+                                       {"5", "рядов"},   {"11", "рядов"}, {"12", "рядов"},
+                                       {"14", "рядов"},  {"21", "ряд"},   {"22", "ряда"},
+                                       {"111", "рядов"}, {"0", "рядов"}};
+        for (const auto& r : rows) {
+            QTest::newRow(r[0]) << QString::fromLatin1(r[0]).toInt() << QString::fromUtf8(r[1]);
+        }
+    }
+    void nounForms() {
+        QFETCH(int, number);
+        QFETCH(QString, form);
+        QCOMPARE(QString::fromUtf8(PluralForm(number, "ряд", "ряда", "рядов")), form);
+    }
+
+    void arrangement() {
+        QCOMPARE(Q(ArrangementText({5, 5})),
+                 QString::fromUtf8("5 рядов по 5 светильников (25 шт.)"));
+        QCOMPARE(Q(ArrangementText({2, 3})), QString::fromUtf8("2 ряда по 3 светильника (6 шт.)"));
+        QCOMPARE(Q(ArrangementText({1, 1})), QString::fromUtf8("1 ряд по 1 светильнику (1 шт.)"));
+    }
+
+    // The worse view decides; it is judged as printed, to one decimal.
+    void glare_data() {
+        QTest::addColumn<bool>("rated");
+        QTest::addColumn<double>("endwise");
+        QTest::addColumn<double>("crosswise");
+        QTest::addColumn<double>("limit"); // 0: no limit
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<VerdictKind>("kind");
+        QTest::newRow("across too high") << true << 20.1 << 22.38 << 19.0
+                                         << "UGR 22,4 выше допустимого 19" << VerdictKind::NotMet;
+        QTest::newRow("along too high") << true << 25.04 << 21.0 << 22.0
+                                        << "UGR 25,0 выше допустимого 22" << VerdictKind::NotMet;
+        QTest::newRow("at the limit as printed")
+            << true << 19.04 << 18.0 << 19.0 << Met << VerdictKind::Met;
+        QTest::newRow("below") << true << 16.2 << 17.5 << 19.0 << Met << VerdictKind::Met;
+        QTest::newRow("no limit") << true << 24.0 << 24.0 << 0.0 << "Предел для помещения не задан"
+                                  << VerdictKind::Info;
+        QTest::newRow("not rated")
+            << false << 0.0 << 0.0 << 19.0 << "Блескость не оценена" << VerdictKind::Info;
+    }
+    void glare() {
+        QFETCH(bool, rated);
+        QFETCH(double, endwise);
+        QFETCH(double, crosswise);
+        QFETCH(double, limit);
+        QFETCH(QString, text);
+        QFETCH(VerdictKind, kind);
+        std::optional<GlareRating> glare;
+        if (rated) {
+            glare = GlareRating{crosswise, endwise};
+        }
+        const Verdict verdict =
+            GlareVerdict(glare, limit > 0 ? std::optional<double>(limit) : std::nullopt);
+        QCOMPARE(Q(verdict.text), text);
+        QCOMPARE(verdict.kind, kind);
+    }
+
+    void uniformity_data() {
+        QTest::addColumn<double>("u0");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<VerdictKind>("kind");
+        QTest::newRow("too low") << 0.32 << 0.4 << "U₀ 0,32 ниже допустимого 0,4"
+                                 << VerdictKind::NotMet;
+        QTest::newRow("0.596 reads 0.60") << 0.596 << 0.6 << Met << VerdictKind::Met;
+        QTest::newRow("0.594 reads 0.59")
+            << 0.594 << 0.6 << "U₀ 0,59 ниже допустимого 0,6" << VerdictKind::NotMet;
+        QTest::newRow("no limit") << 0.2 << 0.0 << "Предел для помещения не задан"
+                                  << VerdictKind::Info;
+    }
+    void uniformity() {
+        QFETCH(double, u0);
+        QFETCH(double, limit);
+        QFETCH(QString, text);
+        QFETCH(VerdictKind, kind);
+        const Verdict verdict =
+            UniformityVerdict(u0, limit > 0 ? std::optional<double>(limit) : std::nullopt);
+        QCOMPARE(Q(verdict.text), text);
+        QCOMPARE(verdict.kind, kind);
+    }
+
+    void illuminance_data() {
+        QTest::addColumn<double>("placed");
+        QTest::addColumn<double>("required");
+        QTest::addColumn<bool>("european");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("minimum short")
+            << 497.6 << 500.0 << false << "Минимальная освещенность 498 лк ниже нормы 500 лк";
+        QTest::newRow("average short")
+            << 280.0 << 300.0 << true << "Средняя освещенность 280 лк ниже нормы 300 лк";
+        QTest::newRow("499.5 reads 500") << 499.5 << 500.0 << false << Met;
+        QTest::newRow("small values in tenths")
+            << 7.44 << 10.0 << true << "Средняя освещенность 7,4 лк ниже нормы 10 лк";
+    }
+    void illuminance() {
+        QFETCH(double, placed);
+        QFETCH(double, required);
+        QFETCH(bool, european);
+        QFETCH(QString, text);
+        const Verdict verdict =
+            IlluminanceVerdict(placed, required, european ? EuropeanNorms : RussianNorms);
+        QCOMPARE(Q(verdict.text), text);
+        QCOMPARE(verdict.kind, text == Met ? VerdictKind::Met : VerdictKind::NotMet);
+    }
+
+    void avgToMin() {
+        QCOMPARE(AvgToMinVerdict(1.1049, 1.1).kind, VerdictKind::Met);
+        const Verdict over = AvgToMinVerdict(1.29, 1.1);
+        QCOMPARE(Q(over.text),
+                 QString::fromUtf8("z 1,29 больше принятого 1,1: минимум ниже расчетного"));
+        QCOMPARE(over.kind, VerdictKind::NotMet);
+    }
+
+    // Spacings of 3.25 m along and 2.4 m across rows against SC x h.
+    void spacing_data() {
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<VerdictKind>("kind");
+        using design::SpacingVerdict;
+        QTest::newRow("within") << int(SpacingVerdict::WithinLimits) << Met << VerdictKind::Met;
+        QTest::newRow("along") << int(SpacingVerdict::AlongRowsTooWide)
+                               << "Шаг вдоль рядов 3,25 м больше допустимого 2,76 м"
+                               << VerdictKind::NotMet;
+        QTest::newRow("across") << int(SpacingVerdict::AcrossRowsTooWide)
+                                << "Расстояние между рядами 2,4 м больше допустимого 2,2 м"
+                                << VerdictKind::NotMet;
+        QTest::newRow("both") << int(SpacingVerdict::BothTooWide)
+                              << "Шаг вдоль рядов 3,25 м больше допустимого 2,76 м; расстояние "
+                                 "между рядами 2,4 м больше допустимого 2,2 м"
+                              << VerdictKind::NotMet;
+        QTest::newRow("no criterion")
+            << int(SpacingVerdict::NoCriterion) << "Не проверен: нет критерия SC светильника"
+            << VerdictKind::Info;
+    }
+    void spacing() {
+        QFETCH(int, verdict);
+        QFETCH(QString, text);
+        QFETCH(VerdictKind, kind);
+        design::RoomDesign room;
+        room.spacings = {3.25, 2.4};
+        room.spacingLimits = design::Spacings{2.76, 2.2};
+        room.spacingVerdict = design::SpacingVerdict(verdict);
+        const Verdict result = SpacingVerdictText(room);
+        QCOMPARE(Q(result.text), text);
+        QCOMPARE(result.kind, kind);
+    }
+
+    void limitsSource() {
+        QVERIFY(Q(LimitsSourceText(EuropeanNorms)).contains(QStringLiteral("EN 12464-1:2021")));
+        const QString russian = Q(LimitsSourceText(RussianNorms));
+        QVERIFY(russian.contains(QStringLiteral("EN 12464-1:2021")));
+        QVERIFY(russian.contains(QString::fromUtf8("российским нормам")));
+    }
+};
+
+QTEST_GUILESS_MAIN(DesignTextsTest)
+#include "design_texts_test.moc"

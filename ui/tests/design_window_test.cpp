@@ -1,0 +1,324 @@
+// The design window over the main window: F2 and the picture's double-click open it, Esc
+// closes it, and it shows the design of the last Calculate. The room of the main case is
+// worked by hand:
+//
+// "Встраиваемый растровый, 4x18", lamp "Т8 18 Вт/840" (1350 lm), 4 lamps; room 12 x 12 m,
+// 3.8 m high, working plane at 0.8 m: i = 144 / (3 x 24) = 2; ceiling 0.7, walls 0.5, floor
+// 0.3 take the table's first column, whose row i = 2 holds 904, so UF = (904 - 250) / 1000 =
+// 0.654. European norms, 500 lx, Kz 1.25: N = 1.25 x 500 x 144 / (4 x 1350 x 0.654) = 25.48,
+// rounded down to 25, laid out 5 x 5 in the square room, 2.4 m apart and 1.2 m from the walls.
+// The photometric file gives 80 W for the set of 4 lamps, 20 W a lamp: 25 x 4 x 20 = 2000 W,
+// 2000 / 144 = 13.9 W/m2.
+
+#include "ui/tests/started_main_window.h"
+
+#include "report/calculation_report.h"
+#include "ui/design_texts.h"
+#include "ui/design_window.h"
+#include "ui/main_window.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+using namespace zorvel;
+
+namespace {
+
+// A EULUMDAT file of a rotationally symmetric luminaire with I = 300 cd/klm x cos(gamma)
+// downwards and a 560 x 560 mm opening, with one lamp set for each lamp of the type's list.
+QByteArray LambertianLdt() {
+    QStringList lines = {QStringLiteral("Zorvel test"),
+                         "1",
+                         "1",
+                         "24",
+                         "15",
+                         "19",
+                         "10",
+                         "R-1",
+                         "Lambert",
+                         "L-1",
+                         "RASTR418.LDT",
+                         "2026-01-01",
+                         "600",
+                         "600",
+                         "80",
+                         "560",
+                         "560",
+                         "0",
+                         "0",
+                         "0",
+                         "0",
+                         "100",
+                         "94.2",
+                         "1.00",
+                         "0",
+                         "3"};
+    // Each set: lamps, type, flux (lm), colour, colour rendering, power with its gear (W).
+    lines << "4"
+          << "T8 18W/840"
+          << "5400"
+          << "4000"
+          << "80"
+          << "80";
+    lines << "4"
+          << "T8 18W/765"
+          << "4200"
+          << "6500"
+          << "80"
+          << "80";
+    lines << "4"
+          << "LB 20W"
+          << "4800"
+          << "4000"
+          << "57"
+          << "92";
+    for (int k = 0; k < 10; ++k) {
+        lines << "0.5";
+    }
+    for (int c = 0; c < 360; c += 15) {
+        lines << QString::number(c);
+    }
+    for (int g = 0; g <= 180; g += 10) {
+        lines << QString::number(g);
+    }
+    for (int g = 0; g <= 180; g += 10) {
+        const double value = g <= 90 ? 300 * std::cos(g * M_PI / 180) : 0;
+        lines << QString::number(std::max(0.0, value), 'f', 2);
+    }
+    return lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
+}
+
+// The bundled database in a temporary working directory, with a photometric file for the
+// first type only.
+class BundledDatabase {
+public:
+    BundledDatabase() {
+        const QDir source(QStringLiteral(ZORVEL_SOURCE_DIR "/data"));
+        QDir target(folder_.path());
+        target.mkdir(QStringLiteral("Dbase"));
+        QFile::copy(source.filePath(QStringLiteral("zorvel.ini")),
+                    target.filePath(QStringLiteral("zorvel.ini")));
+        const QDir dbase(source.filePath(QStringLiteral("Dbase")));
+        for (const QString& name : dbase.entryList(QDir::Files)) {
+            if (!name.endsWith(QStringLiteral(".LDT"), Qt::CaseInsensitive) &&
+                !name.endsWith(QStringLiteral(".IES"), Qt::CaseInsensitive)) {
+                QFile::copy(dbase.filePath(name), target.filePath(QStringLiteral("Dbase/") + name));
+            }
+        }
+        QFile ldt(target.filePath(QStringLiteral("Dbase/RASTR418.LDT")));
+        ldt.open(QIODevice::WriteOnly);
+        ldt.write(LambertianLdt());
+        ldt.close();
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(folder_.path());
+    }
+    ~BundledDatabase() { QDir::setCurrent(previous_); }
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
+// Runs `open`, which shows the design window modal, and `inspect` on the window once it is
+// up; then presses Esc. True when the window came, and was gone after Esc.
+bool WithDesignWindow(const std::function<void()>& open,
+                      const std::function<void(DesignWindow&)>& inspect) {
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<DesignWindow*>(QApplication::activeModalWidget());
+        if (window == nullptr || !window->isVisible()) {
+            return;
+        }
+        poll.stop();
+        seen = true;
+        inspect(*window);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    poll.start();
+    open();
+    poll.stop();
+    return seen;
+}
+
+QString LabelText(const QWidget& window, const QString& name) {
+    const auto* label = window.findChild<QLabel*>(name);
+    return label != nullptr ? label->text() : QStringLiteral("<none: %1>").arg(name);
+}
+
+// Every value and note of the window, for searching.
+QString AllTexts(const QWidget& window) {
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class DesignWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<BundledDatabase> database_;
+    std::unique_ptr<Zorvel> window_;
+
+    const MainWindowControls& c() const { return window_->controls(); }
+
+    // The room of the hand-worked case, typed in and calculated.
+    void CalculateHandCase(int luminairePosition) {
+        QTest::mouseClick(c().Normselect[1], Qt::LeftButton);
+        window_->design().ComputeRoomIndex(12, 12, 3.8, 0.8, nullptr);
+        window_->design().SetIlluminance(500);
+        window_->design().SetLampsPerLuminaire(4);
+        c().Luminame->setCurrentIndex(luminairePosition);
+        window_->Calculate();
+    }
+
+private slots:
+    void init() {
+        database_ = std::make_unique<BundledDatabase>();
+        window_ = test::StartMainWindow();
+        QVERIFY(window_ != nullptr);
+    }
+    void cleanup() {
+        window_.reset();
+        database_.reset();
+    }
+
+    void beforeCalculateAsksForIt() {
+        const bool seen = WithDesignWindow(
+            [&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
+            [&](DesignWindow& design) {
+                QCOMPARE(design.windowTitle(), QString::fromUtf8("Проект освещения"));
+                QVERIFY(design.View() == nullptr);
+                QVERIFY(LabelText(design, QStringLiteral("DesignHint"))
+                            .contains(QString::fromUtf8("«Расчет»")));
+                QVERIFY(design.findChild<QPushButton*>(QStringLiteral("DesignPrint")) == nullptr);
+            });
+        QVERIFY(seen);
+    }
+
+    void handCaseFigures() {
+        CalculateHandCase(0);
+        QCOMPARE(c().Nolums->text(), QStringLiteral("25"));
+        const bool seen = WithDesignWindow(
+            [&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
+            [&](DesignWindow& design) {
+                QVERIFY(design.isModal());
+                QVERIFY(design.View() != nullptr);
+                const design::RoomDesign& room = design.View()->room;
+                QCOMPARE(room.utilization, 0.654);
+                QCOMPARE(room.arrangement, (design::Arrangement{5, 5}));
+                QCOMPARE(LabelText(design, QStringLiteral("FigureValue0")),
+                         QString::fromUtf8("5 рядов по 5 светильников (25 шт.)"));
+                QVERIFY(LabelText(design, QStringLiteral("FigureValue2"))
+                            .startsWith(QString::fromUtf8("2,4 м / 2,4 м; допустимо")));
+                // SC of I = I0 cos(gamma): cos^4 = 1/2 where I = I0 / (2 cos^3), so SC =
+                // 2 tan(arccos(2^-1/4)) = 1.287, 3.86 m at h = 3 m (the file's 10-degree steps
+                // leave a little off).
+                QVERIFY(room.spacingLimits.has_value());
+                const double limit = 2 * std::tan(std::acos(std::pow(2.0, -0.25))) * 3;
+                QVERIFY(std::fabs(room.spacingLimits->alongRows - limit) < 0.05);
+                QVERIFY(std::fabs(room.spacingLimits->acrossRows - limit) < 0.05);
+                QCOMPARE(room.spacingVerdict, design::SpacingVerdict::WithinLimits);
+                // The glare is rated from the file's UGR table: 12 x 12 m lit from 3.8 m.
+                QVERIFY(room.glare.has_value());
+                const QString texts = AllTexts(design);
+                QVERIFY2(texts.contains(QString::fromUtf8("2000 Вт; 13,9 Вт/м²")),
+                         qPrintable(texts));
+                QVERIFY(texts.contains(QString::fromUtf8("Равномерность U₀:")));
+                QVERIFY(texts.contains(QString::fromUtf8("EN 12464-1:2021")));
+                QVERIFY(!texts.contains(QString::fromUtf8(NoPhotometryText)));
+                // The plan: 25 luminaires, the first 1.2 m from both walls.
+                QCOMPARE(room.luminairePositions.size(), std::size_t(25));
+                QCOMPARE(room.luminairePositions.front().x, 1.2);
+                QCOMPARE(room.luminairePositions.front().y, 1.2);
+            });
+        QVERIFY(seen);
+        QVERIFY(window_->findChildren<DesignWindow*>().isEmpty()); // destroyed when closed
+    }
+
+    // Lamp 2 of the list takes lamp set 2 of the file; lamp 3 its set 3 (92 W / 4 = 23 W).
+    void lampWattsFromTheMatchingLampSet() {
+        CalculateHandCase(0);
+        c().Lampname->setCurrentIndex(2);
+        window_->Calculate();
+        const double count = c().Nolums->text().toDouble();
+        const bool seen =
+            WithDesignWindow([&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
+                             [&](DesignWindow& design) {
+                                 QVERIFY(design.View()->room.power.has_value());
+                                 QCOMPARE(design.View()->room.power->watts,
+                                          design.View()->room.arrangement.Count() * 4 * 23.0);
+                                 QVERIFY(design.View()->room.arrangement.Count() >= count);
+                             });
+        QVERIFY(seen);
+    }
+
+    void typeWithoutPhotometry() {
+        CalculateHandCase(1); // "Накладной с опаловым рассеивателем": no photometric file
+        const bool seen = WithDesignWindow(
+            [&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
+            [&](DesignWindow& design) {
+                const QString texts = AllTexts(design);
+                QVERIFY(LabelText(design, QStringLiteral("FigureValue0"))
+                            .contains(QString::fromUtf8(" по ")));
+                QVERIFY(texts.contains(QString::fromUtf8(NoPhotometryText)));
+                QVERIFY(!texts.contains(QString::fromUtf8("Равномерность U₀:")));
+                QVERIFY(texts.contains(QString::fromUtf8("Не проверен: нет критерия SC")));
+            });
+        QVERIFY(seen);
+    }
+
+    void doubleClickOnThePictureOpensIt() {
+        CalculateHandCase(0);
+        const bool seen =
+            WithDesignWindow([&] { QTest::mouseDClick(c().Luminaire, Qt::LeftButton); },
+                             [&](DesignWindow& design) { QVERIFY(design.View() != nullptr); });
+        QVERIFY(seen);
+    }
+
+    // The sheet as a PDF file, through the save button and the report's print surface.
+    void savesTheSheetAsPdf() {
+        CalculateHandCase(0);
+        const QString file = QDir(database_->path()).filePath(QStringLiteral("sheet.pdf"));
+        const bool seen = WithDesignWindow(
+            [&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
+            [&](DesignWindow& design) {
+                design.SetReportEnvironment([file] {
+                    ReportEnvironment environment;
+                    environment.choosePdfFile = [file](QWidget*) { return file; };
+                    return environment;
+                });
+                auto* save = design.findChild<QPushButton*>(QStringLiteral("DesignSavePdf"));
+                QVERIFY(save != nullptr);
+                save->click();
+            });
+        QVERIFY(seen);
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    void countTooltipNamesTheKey() {
+        QVERIFY(c().Nolums->toolTip().endsWith(QString::fromUtf8("F2 — проект освещения")));
+        CalculateHandCase(0);
+        QVERIFY(c().Nolums->toolTip().endsWith(QString::fromUtf8("F2 — проект освещения")));
+    }
+};
+
+QTEST_MAIN(DesignWindowTest)
+#include "design_window_test.moc"
