@@ -15,6 +15,35 @@ set(ZORVEL_QT_SANITIZER_ENV
     "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1:check_initialization_order=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
+# zorvel_define_source_dir(TARGET SOURCES...): defines ZORVEL_SOURCE_DIR, the source tree's
+# path, for those sources of a test program that use it, directly or through a header of the
+# project they include. Only those: a file that embeds the path compiles differently in every
+# checkout, so the compiler cache could not serve it to a fresh clone.
+function(zorvel_define_source_dir target)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path ${source} ABSOLUTE)
+    set(files ${path})
+    file(STRINGS ${path} includes REGEX "^#include \"[^\"]+\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+      foreach(base ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+        if(EXISTS ${base}/${header})
+          list(APPEND files ${base}/${header})
+        endif()
+      endforeach()
+    endforeach()
+    foreach(file IN LISTS files)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+      file(STRINGS ${file} uses REGEX "ZORVEL_SOURCE_DIR")
+      if(uses)
+        set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY
+                     COMPILE_DEFINITIONS ZORVEL_SOURCE_DIR="${ZORVEL_SOURCE_DIR}")
+        break()
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # zorvel_add_gtest(NAME SOURCES... LIBS...): a GoogleTest program for calc/, db/ and rtf/.
 function(zorvel_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -22,7 +51,7 @@ function(zorvel_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zorvel_test_support GTest::gtest
                                         GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE ZORVEL_SOURCE_DIR="${ZORVEL_SOURCE_DIR}")
+  zorvel_define_source_dir(${name} ${ARG_SOURCES})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZORVEL_SANITIZER_ENV}")
 endfunction()
@@ -33,7 +62,7 @@ function(zorvel_add_qttest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zorvel_test_support Qt6::Test Qt6::Widgets)
-  target_compile_definitions(${name} PRIVATE ZORVEL_SOURCE_DIR="${ZORVEL_SOURCE_DIR}")
+  zorvel_define_source_dir(${name} ${ARG_SOURCES})
   set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
