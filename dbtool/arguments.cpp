@@ -1,6 +1,7 @@
 #include "dbtool/arguments.h"
 
-#include "dbtool/strict_number.h"
+#include "text/path_text.h"
+#include "text/strict_number.h"
 
 #include <algorithm>
 #include <array>
@@ -44,7 +45,7 @@ std::string BoundText(double value) {
 }
 
 double NumberIn(std::string_view option, std::string_view text, double low, double high) {
-    const auto value = ParseStrictNumber(text);
+    const auto value = text::ParseStrictNumber(text);
     if (!value) {
         const bool comma = text.find(',') != std::string_view::npos;
         throw UsageError(std::string(option) + ": " + Quoted(text) + " is not a number" +
@@ -93,10 +94,6 @@ void ApplyOption(Arguments& result, std::string_view option, std::string_view va
     } else if (option == "--floor") {
         result.floorReflectance = NumberIn(option, value, MinFloorReflectance, MaxFloorReflectance);
     }
-}
-
-std::filesystem::path PathFrom(std::string_view utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 } // namespace
@@ -175,7 +172,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     }
     std::size_t next = 0;
     if (result.command == Command::Show) {
-        const auto position = ParsePositiveWhole(positional[next]);
+        const auto position = text::ParsePositiveWhole(positional[next]);
         if (!position) {
             throw UsageError("show: " + Quoted(positional[next]) +
                              " is not a position (a whole number from 1)");
@@ -184,11 +181,11 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         ++next;
     } else if (result.command == Command::Import || result.command == Command::Cu ||
                result.command == Command::Ugr) {
-        result.photometricFile = PathFrom(positional[next]);
+        result.photometricFile = text::PathFrom(positional[next]);
         ++next;
     }
     if (next < positional.size()) {
-        result.folder = PathFrom(positional[next]);
+        result.folder = text::PathFrom(positional[next]);
     }
     return result;
 }

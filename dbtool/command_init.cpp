@@ -2,6 +2,7 @@
 #include "db/database_error.h"
 #include "dbtool/commands.h"
 #include "dbtool/terminal_text.h"
+#include "text/path_text.h"
 
 namespace zorvel::dbtool {
 
@@ -10,8 +11,8 @@ int RunInit(const CommandContext& context) {
     const auto folder = DatabaseFolder(context);
     const auto bundled = BundledDatabaseFolder(context.environment);
     CopyBundledDatabase(bundled, folder);
-    context.out << "copied the bundled database " << TerminalText(PathText(bundled)) << " into "
-                << TerminalText(PathText(folder)) << '\n';
+    context.out << "copied the bundled database " << TerminalText(text::PathText(bundled))
+                << " into " << TerminalText(text::PathText(folder)) << '\n';
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "dbtool/commands.h"
 #include "dbtool/table_text.h"
 #include "dbtool/terminal_text.h"
+#include "text/path_text.h"
 
 #include <stdexcept>
 
@@ -23,7 +24,7 @@ int RunShow(const CommandContext& context) {
     const auto tablePath = LuminaireFilePath(row.TableFile, folder);
     const UtilTable table = ReadUtilTable(tablePath);
     context.out << position << ". " << TerminalText(row.DisplayName) << '\n'
-                << "utilization factors from " << TerminalText(PathText(tablePath)) << '\n'
+                << "utilization factors from " << TerminalText(text::PathText(tablePath)) << '\n'
                 << FactorTableText(table.Factors());
     return 0;
 }
