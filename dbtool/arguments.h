@@ -21,11 +21,10 @@ struct Arguments {
     std::filesystem::path photometricFile;       // import, cu
     std::optional<std::string> name;             // import --name (UTF-8)
     double avgToMinRatio = 1.15;                 // import --ratio
-    photometry::DirectRatioMethod method =
-        photometry::DirectRatioMethod::FluxCode; // import --method
-    double floorReflectance = 0.2;               // cu --floor, effective floor cavity
-    bool csv = false;                            // cu, ugr --csv
-    double ugrSpacing = 0.25;                    // ugr --spacing, luminaire spacing over H
+    photometry::DirectRatioMethod method = photometry::DirectRatioMethod::FluxCode; // --method
+    double floorReflectance = 0.2; // cu --floor, effective floor cavity
+    bool csv = false;              // cu, ugr --csv
+    double ugrSpacing = 0.25;      // ugr --spacing, luminaire spacing over H
 };
 
 // The range accepted for --ratio: average to minimum illuminance, never below 1.

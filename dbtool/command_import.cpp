@@ -1,15 +1,13 @@
 #include "db/catalogue.h"
 #include "db/database_copy.h"
-#include "db/database_error.h"
 #include "db/database_import.h"
 #include "dbtool/commands.h"
-#include "dbtool/photometry_link.h"
-#include "dbtool/polar_picture.h"
 #include "dbtool/table_text.h"
 #include "dbtool/terminal_text.h"
-#include "dbtool/type_draft.h"
+#include "importer/luminaire_import.h"
+#include "importer/polar_picture.h"
+#include "text/path_text.h"
 
-#include <stdexcept>
 #include <system_error>
 
 namespace zorvel::dbtool {
@@ -27,46 +25,35 @@ std::string LampsText(const LampList& lamps) {
 
 } // namespace
 
-// Reads the photometric file and computes everything first, so that a bad file touches no
-// folder; then creates the user's database when it is the default one and does not exist yet,
-// and adds the type (which writes its files and the new catalogue all or nothing).
+// The type is computed first, so that a bad file touches no folder; then the user's database
+// is created from the bundled one when it is the default one and does not exist yet, and the
+// type is added (all or nothing).
 int RunImport(const CommandContext& context) {
     const Arguments& arguments = context.arguments;
-    const auto data = ReadPhotometry(arguments.photometricFile);
-    const std::string fileStem = PathText(arguments.photometricFile.stem());
-    const TypeDraft draft = DraftType(data, LuminaireFlux(data), arguments.name, fileStem);
-    const QByteArray picture = JpegBytes(DrawPolarPicture(PolarCurvesOf(data)));
-    if (picture.isEmpty()) {
-        throw std::runtime_error("the picture cannot be encoded as JPEG");
-    }
-
-    NewLuminaireType type;
-    type.displayName = draft.displayName;
-    type.avgToMinRatio = arguments.avgToMinRatio;
-    type.lamps = draft.lamps;
-    type.factors = ComputeFactors(data, arguments.method);
-    type.pictureBytes.assign(picture.constData(), static_cast<std::size_t>(picture.size()));
-    type.nameHint = fileStem;
+    const importer::ImportRequest request{arguments.photometricFile, arguments.name,
+                                          arguments.avgToMinRatio, arguments.method};
+    const NewLuminaireType type =
+        importer::PrepareLuminaireType(request, importer::PolarPictureJpeg);
 
     const auto folder = DatabaseFolder(context);
     std::error_code error;
     if (!arguments.folder && !std::filesystem::exists(folder, error)) {
         const auto bundled = BundledDatabaseFolder(context.environment);
         CopyBundledDatabase(bundled, folder);
-        context.out << "created the database " << TerminalText(PathText(folder)) << " from "
-                    << TerminalText(PathText(bundled)) << '\n';
+        context.out << "created the database " << TerminalText(text::PathText(folder)) << " from "
+                    << TerminalText(text::PathText(bundled)) << '\n';
     }
-    const AddedLuminaireType added = AddLuminaireType(folder, type);
+    const importer::ImportedType added = importer::AddPreparedType(folder, type);
 
     const auto inDbase = [](const std::string& file) {
         return TerminalText(std::string(DatabaseFolderName) + "/" + file);
     };
-    context.out << "added type " << added.position + 1 << ": " << TerminalText(type.displayName)
+    context.out << "added type " << added.number << ": " << TerminalText(added.displayName)
                 << "\nfiles: " << inDbase(added.tableFile) << " " << inDbase(added.lampFile) << " "
-                << inDbase(added.pictureFile) << " in " << TerminalText(PathText(folder))
+                << inDbase(added.pictureFile) << " in " << TerminalText(text::PathText(folder))
                 << "\navg/min " << ShortNumber(type.avgToMinRatio)
-                << "; lamps: " << LampsText(draft.lamps) << '\n'
-                << FactorTableText(type.factors);
+                << "; lamps: " << LampsText(added.lamps) << '\n'
+                << FactorTableText(added.factors);
     return 0;
 }
 
