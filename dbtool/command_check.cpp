@@ -9,6 +9,8 @@
 
 namespace zorvel::dbtool {
 
+namespace {
+
 // Every problem of the database, one line each on the standard output ("FILE: field N:
 // reason", "FILE: line N: reason" for a kept photometric file, or "FILE: reason" for a whole
 // file); nothing at all for a sound database. Kept photometric files are read with the
@@ -36,5 +38,15 @@ int RunCheck(const CommandContext& context) {
     }
     return problems.empty() ? 0 : 1;
 }
+
+} // namespace
+
+const Command CheckCommand{"check",
+                           Operand::None,
+                           true,
+                           "report every problem of the database, one per line as\nFILE: field N: "
+                           "reason; exit status 1 when there is any",
+                           {},
+                           RunCheck};
 
 } // namespace zorvel::dbtool

@@ -19,7 +19,15 @@ CuTableView ViewOf(const photometry::CuTable& table, double floorReflectance) {
     return view;
 }
 
-} // namespace
+const Option CuOptions[] = {
+    {"--floor", "R", "effective floor cavity reflectance, 0 to 0.9 (default 0.2)",
+     [](Arguments& arguments, std::string_view value) {
+         arguments.floorReflectance =
+             NumberOption("--floor", value, MinFloorReflectance, MaxFloorReflectance);
+     }},
+    {"--csv", "", "comma-separated: a header line, then one line per ratio",
+     [](Arguments& arguments, std::string_view) { arguments.csv = true; }},
+};
 
 // The zonal-cavity table of a photometric file, as text or as comma-separated values.
 int RunCu(const CommandContext& context) {
@@ -29,5 +37,15 @@ int RunCu(const CommandContext& context) {
     context.out << (context.arguments.csv ? CuTableCsv(table) : CuTableText(table));
     return 0;
 }
+
+} // namespace
+
+const Command CuCommand{"cu",
+                        Operand::PhotometricFile,
+                        false,
+                        "coefficients of utilization of FILE in percent, room\ncavity ratio 0 to "
+                        "10 by 18 ceiling/wall reflectances",
+                        CuOptions,
+                        RunCu};
 
 } // namespace zorvel::dbtool

@@ -23,7 +23,34 @@ std::string LampsText(const LampList& lamps) {
     return text;
 }
 
-} // namespace
+photometry::DirectRatioMethod MethodFrom(std::string_view text) {
+    if (text == "fluxcode") {
+        return photometry::DirectRatioMethod::FluxCode;
+    }
+    if (text == "lm57") {
+        return photometry::DirectRatioMethod::Lm57;
+    }
+    throw UsageError("--method: " + Quoted(text) + " is neither fluxcode nor lm57");
+}
+
+const Option ImportOptions[] = {
+    {"--name", "TEXT",
+     "the name shown in the program (default: the file's\nluminaire name and number)",
+     [](Arguments& arguments, std::string_view value) {
+         if (value.empty()) {
+             throw UsageError("--name: the name is empty");
+         }
+         arguments.name = std::string(value);
+     }},
+    {"--ratio", "Z", "average to minimum illuminance, 1 to 10 (default 1.15)",
+     [](Arguments& arguments, std::string_view value) {
+         arguments.avgToMinRatio =
+             NumberOption("--ratio", value, MinAvgToMinRatio, MaxAvgToMinRatio);
+     }},
+    {"--method", "fluxcode|lm57",
+     "direct ratios by the flux code (default) or by the\nzonal-cavity method",
+     [](Arguments& arguments, std::string_view value) { arguments.method = MethodFrom(value); }},
+};
 
 // The type is computed first, so that a bad file touches no folder; then the user's database
 // is created from the bundled one when it is the default one and does not exist yet, and the
@@ -56,5 +83,11 @@ int RunImport(const CommandContext& context) {
                 << FactorTableText(added.factors);
     return 0;
 }
+
+} // namespace
+
+const Command ImportCommand{"import",      Operand::PhotometricFile,
+                            true,          "add the luminaire of FILE (.ldt or .ies) as a new type",
+                            ImportOptions, RunImport};
 
 } // namespace zorvel::dbtool

@@ -6,6 +6,8 @@
 
 namespace zorvel::dbtool {
 
+namespace {
+
 // Copies the bundled database into DIR, which then holds a database of the user's own.
 int RunInit(const CommandContext& context) {
     const auto folder = DatabaseFolder(context);
@@ -15,5 +17,10 @@ int RunInit(const CommandContext& context) {
                 << " into " << TerminalText(text::PathText(folder)) << '\n';
     return 0;
 }
+
+} // namespace
+
+const Command InitCommand{
+    "init", Operand::None, true, "copy the bundled database into DIR to extend it", {}, RunInit};
 
 } // namespace zorvel::dbtool

@@ -10,6 +10,8 @@
 
 namespace zorvel::dbtool {
 
+namespace {
+
 // The type's name and table file, then its factors as FactorTableText lays them out.
 int RunShow(const CommandContext& context) {
     const auto folder = DatabaseFolder(context);
@@ -28,5 +30,15 @@ int RunShow(const CommandContext& context) {
                 << FactorTableText(table.Factors());
     return 0;
 }
+
+} // namespace
+
+const Command ShowCommand{"show",
+                          Operand::Position,
+                          true,
+                          "the utilization factors of type N (from 1): room index\n0.6 to 5 by the "
+                          "seven ceiling/walls/floor reflectances",
+                          {},
+                          RunShow};
 
 } // namespace zorvel::dbtool

@@ -22,13 +22,13 @@ const std::filesystem::path FixtureLdt =
 
 std::string RunCuOn(double floor, bool csv) {
     Arguments arguments;
-    arguments.command = Command::Cu;
+    arguments.command = &CuCommand;
     arguments.photometricFile = FixtureLdt;
     arguments.floorReflectance = floor;
     arguments.csv = csv;
     const Environment environment;
     std::ostringstream out;
-    EXPECT_EQ(RunCu(CommandContext{arguments, environment, out}), 0);
+    EXPECT_EQ(CuCommand.run(CommandContext{arguments, environment, out}), 0);
     return out.str();
 }
 
@@ -85,12 +85,12 @@ TEST(Cu, TextNamesTheFloorReflectance) {
 
 TEST(Cu, UnreadableFileNamesTheFile) {
     Arguments arguments;
-    arguments.command = Command::Cu;
+    arguments.command = &CuCommand;
     arguments.photometricFile = "no-such-file.ldt";
     const Environment environment;
     std::ostringstream out;
     try {
-        RunCu(CommandContext{arguments, environment, out});
+        CuCommand.run(CommandContext{arguments, environment, out});
         FAIL() << "a missing file was read";
     } catch (const std::exception& error) {
         EXPECT_NE(std::string(error.what()).find("no-such-file.ldt"), std::string::npos)
