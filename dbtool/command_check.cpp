@@ -41,12 +41,14 @@ int RunCheck(const CommandContext& context) {
 
 } // namespace
 
-const Command CheckCommand{"check",
-                           Operand::None,
-                           true,
-                           "report every problem of the database, one per line as\nFILE: field N: "
-                           "reason; exit status 1 when there is any",
-                           {},
-                           RunCheck};
+const Command CheckCommand{
+    .name = "check",
+    .operand = Operand::None,
+    .takesFolder = true,
+    .help = "report every problem of the database, one per line as\n"
+            "FILE: field N: reason; exit status 1 when there is any",
+    .options = {},
+    .run = RunCheck,
+};
 
 } // namespace zorvel::dbtool

@@ -40,12 +40,14 @@ int RunCu(const CommandContext& context) {
 
 } // namespace
 
-const Command CuCommand{"cu",
-                        Operand::PhotometricFile,
-                        false,
-                        "coefficients of utilization of FILE in percent, room\ncavity ratio 0 to "
-                        "10 by 18 ceiling/wall reflectances",
-                        CuOptions,
-                        RunCu};
+const Command CuCommand{
+    .name = "cu",
+    .operand = Operand::PhotometricFile,
+    .takesFolder = false,
+    .help = "coefficients of utilization of FILE in percent, room\n"
+            "cavity ratio 0 to 10 by 18 ceiling/wall reflectances",
+    .options = CuOptions,
+    .run = RunCu,
+};
 
 } // namespace zorvel::dbtool

@@ -86,8 +86,13 @@ int RunImport(const CommandContext& context) {
 
 } // namespace
 
-const Command ImportCommand{"import",      Operand::PhotometricFile,
-                            true,          "add the luminaire of FILE (.ldt or .ies) as a new type",
-                            ImportOptions, RunImport};
+const Command ImportCommand{
+    .name = "import",
+    .operand = Operand::PhotometricFile,
+    .takesFolder = true,
+    .help = "add the luminaire of FILE (.ldt or .ies) as a new type",
+    .options = ImportOptions,
+    .run = RunImport,
+};
 
 } // namespace zorvel::dbtool

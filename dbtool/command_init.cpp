@@ -21,6 +21,12 @@ int RunInit(const CommandContext& context) {
 } // namespace
 
 const Command InitCommand{
-    "init", Operand::None, true, "copy the bundled database into DIR to extend it", {}, RunInit};
+    .name = "init",
+    .operand = Operand::None,
+    .takesFolder = true,
+    .help = "copy the bundled database into DIR to extend it",
+    .options = {},
+    .run = RunInit,
+};
 
 } // namespace zorvel::dbtool

@@ -44,12 +44,14 @@ int RunList(const CommandContext& context) {
 
 } // namespace
 
-const Command ListCommand{"list",
-                          Operand::None,
-                          true,
-                          "one line per luminaire type: position, name, files,\naverage to minimum "
-                          "ratio, lamps with their flux",
-                          {},
-                          RunList};
+const Command ListCommand{
+    .name = "list",
+    .operand = Operand::None,
+    .takesFolder = true,
+    .help = "one line per luminaire type: position, name, files,\n"
+            "average to minimum ratio, lamps with their flux",
+    .options = {},
+    .run = RunList,
+};
 
 } // namespace zorvel::dbtool

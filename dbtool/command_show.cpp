@@ -33,12 +33,14 @@ int RunShow(const CommandContext& context) {
 
 } // namespace
 
-const Command ShowCommand{"show",
-                          Operand::Position,
-                          true,
-                          "the utilization factors of type N (from 1): room index\n0.6 to 5 by the "
-                          "seven ceiling/walls/floor reflectances",
-                          {},
-                          RunShow};
+const Command ShowCommand{
+    .name = "show",
+    .operand = Operand::Position,
+    .takesFolder = true,
+    .help = "the utilization factors of type N (from 1): room index\n"
+            "0.6 to 5 by the seven ceiling/walls/floor reflectances",
+    .options = {},
+    .run = RunShow,
+};
 
 } // namespace zorvel::dbtool

@@ -98,8 +98,22 @@ int RunVersion(const CommandContext& context) {
 
 } // namespace
 
-const Command HelpCommand{"--help", Operand::None, false, "this text", {}, RunHelp};
-const Command VersionCommand{"--version", Operand::None, false, "the program's version",
-                             {},          RunVersion};
+const Command HelpCommand{
+    .name = "--help",
+    .operand = Operand::None,
+    .takesFolder = false,
+    .help = "this text",
+    .options = {},
+    .run = RunHelp,
+};
+
+const Command VersionCommand{
+    .name = "--version",
+    .operand = Operand::None,
+    .takesFolder = false,
+    .help = "the program's version",
+    .options = {},
+    .run = RunVersion,
+};
 
 } // namespace zorvel::dbtool
