@@ -7,20 +7,21 @@
 
 #include "db/catalogue.h"
 #include "db/luminaire_files.h"
+#include "testsupport/folder_snapshot.h"
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <optional>
 #include <string>
 
 namespace zorvel::importer {
 namespace {
+
+using test::FileBytes;
+using test::Snapshot;
 
 const std::filesystem::path SourceDir = ZORVEL_SOURCE_DIR;
 const std::filesystem::path LampSetsLdt = SourceDir / "photometry/tests/testdata/ldt_lamp_sets.ldt";
@@ -34,22 +35,6 @@ std::string StandInPicture(const PolarCurves& curves) {
 
 std::string NoPicture(const PolarCurves&) {
     return {};
-}
-
-std::string FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            files[entry.path().lexically_relative(folder).generic_string()] =
-                FileBytes(entry.path());
-        }
-    }
-    return files;
 }
 
 // A copy of the bundled database in a folder of its own.
