@@ -4,6 +4,7 @@
 #include "db/field_reader.h"
 #include "db/field_values.h"
 #include "db/file_names.h"
+#include "text/path_text.h"
 
 #include <optional>
 #include <system_error>
@@ -24,10 +25,6 @@ std::string DescribeField(int field) {
     const int type = (field - 2) / FieldsPerType + 1;
     return std::string(ColumnNames[(field - 2) % FieldsPerType]) + " of luminaire type " +
            std::to_string(type);
-}
-
-std::filesystem::path Utf8Path(const std::string& text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
 // Reads the count and the types into `catalogue`, type by type, up to the first error.
@@ -87,7 +84,7 @@ std::filesystem::path LuminaireFilePath(const std::string& fileName,
         throw DatabaseError(fileName, 0, "not a plain file name: " + problem);
     }
     const std::filesystem::path dbase = folder / DatabaseFolderName;
-    std::filesystem::path exact = dbase / Utf8Path(fileName);
+    std::filesystem::path exact = dbase / text::PathFrom(fileName);
     std::error_code error;
     if (std::filesystem::exists(exact, error)) {
         return exact;
@@ -103,7 +100,7 @@ std::filesystem::path LuminaireFilePath(const std::string& fileName,
             found = name;
         }
     }
-    return found ? dbase / Utf8Path(*found) : exact;
+    return found ? dbase / text::PathFrom(*found) : exact;
 }
 
 } // namespace zorvel

@@ -23,9 +23,4 @@ DatabaseError::DatabaseError(std::string file, int field, std::string reason)
 DatabaseError::DatabaseError(const std::string& message)
     : std::runtime_error(message), reason_(message) {}
 
-std::string PathText(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 } // namespace zorvel

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <filesystem>
+#include "text/path_text.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -27,7 +28,7 @@ private:
     std::string reason_;
 };
 
-// A path as UTF-8 text for messages, with the platform's own separators.
-std::string PathText(const std::filesystem::path& path);
+// The database names files in its messages as the text library writes paths.
+using text::PathText;
 
 } // namespace zorvel

@@ -1,40 +1,15 @@
 #include "dbtool/arguments.h"
 
-#include "dbtool/strict_number.h"
+#include "dbtool/commands.h"
+#include "text/path_text.h"
+#include "text/strict_number.h"
 
 #include <algorithm>
-#include <array>
 #include <sstream>
-#include <string_view>
 
 namespace zorvel::dbtool {
 
 namespace {
-
-struct CommandShape {
-    std::string_view word;
-    Command command;
-    int minPositional; // positional arguments besides options
-    int maxPositional;
-    std::vector<std::string_view> options;
-};
-
-const std::array<CommandShape, 7>& CommandShapes() {
-    static const std::array<CommandShape, 7> shapes{{
-        {"check", Command::Check, 0, 1, {}},
-        {"list", Command::List, 0, 1, {}},
-        {"show", Command::Show, 1, 2, {}},
-        {"import", Command::Import, 1, 2, {"--name", "--ratio", "--method"}},
-        {"cu", Command::Cu, 1, 1, {"--floor", "--csv"}},
-        {"init", Command::Init, 0, 1, {}},
-        {"ugr", Command::Ugr, 1, 1, {"--spacing", "--csv"}},
-    }};
-    return shapes;
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
 
 // A bound as a person writes it: 1, 10, 0.9.
 std::string BoundText(double value) {
@@ -43,8 +18,47 @@ std::string BoundText(double value) {
     return text.str();
 }
 
-double NumberIn(std::string_view option, std::string_view text, double low, double high) {
-    const auto value = ParseStrictNumber(text);
+// The command named by the first argument; the program's options are not commands to type.
+const Command& CommandNamed(const std::string& word) {
+    const Command* command = word.starts_with('-') ? nullptr : FindCommand(word);
+    if (command == nullptr) {
+        throw UsageError("unknown command " + Quoted(word), true);
+    }
+    return *command;
+}
+
+const Option& OptionOf(const Command& command, std::string_view name) {
+    const auto option = std::find_if(command.options.begin(), command.options.end(),
+                                     [&](const Option& o) { return o.name == name; });
+    if (option == command.options.end()) {
+        throw UsageError("unknown option " + Quoted(name) + " for " + std::string(command.name),
+                         true);
+    }
+    return *option;
+}
+
+// The operand before DIR: the type's position or the photometric file.
+void ApplyOperand(Arguments& result, const Command& command, std::string_view word) {
+    if (command.operand == Operand::Position) {
+        const auto position = text::ParsePositiveWhole(word);
+        if (!position) {
+            throw UsageError(std::string(command.name) + ": " + Quoted(word) +
+                             " is not a position (a whole number from 1)");
+        }
+        result.position = *position;
+    } else if (command.operand == Operand::PhotometricFile) {
+        result.photometricFile = text::PathFrom(word);
+    }
+}
+
+} // namespace
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+double NumberOption(std::string_view option, std::string_view text, double low, double high) {
+    const auto value = text::ParseStrictNumber(text);
     if (!value) {
         const bool comma = text.find(',') != std::string_view::npos;
         throw UsageError(std::string(option) + ": " + Quoted(text) + " is not a number" +
@@ -57,76 +71,25 @@ double NumberIn(std::string_view option, std::string_view text, double low, doub
     return *value;
 }
 
-photometry::DirectRatioMethod MethodFrom(std::string_view text) {
-    if (text == "fluxcode") {
-        return photometry::DirectRatioMethod::FluxCode;
-    }
-    if (text == "lm57") {
-        return photometry::DirectRatioMethod::Lm57;
-    }
-    throw UsageError("--method: " + Quoted(text) + " is neither fluxcode nor lm57");
-}
-
-// The UGR table's luminaire spacing over H: catalogues' 0.25 or CIE 190's 1.
-double SpacingFrom(std::string_view text) {
-    if (text == "0.25") {
-        return 0.25;
-    }
-    if (text == "1") {
-        return 1.0;
-    }
-    throw UsageError("--spacing: " + Quoted(text) + " is neither 0.25 nor 1");
-}
-
-void ApplyOption(Arguments& result, std::string_view option, std::string_view value) {
-    if (option == "--name") {
-        if (value.empty()) {
-            throw UsageError("--name: the name is empty");
-        }
-        result.name = std::string(value);
-    } else if (option == "--ratio") {
-        result.avgToMinRatio = NumberIn(option, value, MinAvgToMinRatio, MaxAvgToMinRatio);
-    } else if (option == "--method") {
-        result.method = MethodFrom(value);
-    } else if (option == "--spacing") {
-        result.ugrSpacing = SpacingFrom(value);
-    } else if (option == "--floor") {
-        result.floorReflectance = NumberIn(option, value, MinFloorReflectance, MaxFloorReflectance);
-    }
-}
-
-std::filesystem::path PathFrom(std::string_view utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-} // namespace
-
 Arguments ParseArguments(const std::vector<std::string>& args) {
     for (const auto& arg : args) {
         if (arg == "--") {
             break;
         }
-        if (arg == "--help" || arg == "-h") {
-            return Arguments{};
-        }
-        if (arg == "--version") {
-            Arguments version;
-            version.command = Command::Version;
-            return version;
+        const Command* programOption = FindCommand(arg == "-h" ? "--help" : arg);
+        if (programOption != nullptr && arg.starts_with('-')) {
+            Arguments result;
+            result.command = programOption;
+            return result;
         }
     }
     if (args.empty()) {
         throw UsageError("no command given", true);
     }
-    const auto& shapes = CommandShapes();
-    const auto shape = std::find_if(shapes.begin(), shapes.end(),
-                                    [&](const CommandShape& s) { return s.word == args[0]; });
-    if (shape == shapes.end()) {
-        throw UsageError("unknown command " + Quoted(args[0]), true);
-    }
+    const Command& command = CommandNamed(args[0]);
 
     Arguments result;
-    result.command = shape->command;
+    result.command = &command;
     std::vector<std::string_view> positional;
     bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -140,55 +103,37 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             continue;
         }
         const auto equals = arg.find('=');
-        const std::string_view option = arg.substr(0, equals);
-        if (std::find(shape->options.begin(), shape->options.end(), option) ==
-            shape->options.end()) {
-            throw UsageError("unknown option " + Quoted(option) + " for " + args[0], true);
-        }
-        if (option == "--csv") {
-            if (equals != std::string_view::npos) {
-                throw UsageError("--csv takes no value");
-            }
-            result.csv = true;
-            continue;
-        }
+        const Option& option = OptionOf(command, arg.substr(0, equals));
         std::string_view value;
-        if (equals != std::string_view::npos) {
+        if (option.value.empty()) {
+            if (equals != std::string_view::npos) {
+                throw UsageError(std::string(option.name) + " takes no value");
+            }
+        } else if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            throw UsageError(std::string(option) + " needs a value");
+            throw UsageError(std::string(option.name) + " needs a value");
         }
-        ApplyOption(result, option, value);
+        option.apply(result, value);
     }
 
-    const int count = static_cast<int>(positional.size());
-    if (count < shape->minPositional) {
-        throw UsageError(args[0] + (result.command == Command::Show
+    const std::size_t operands = command.operand == Operand::None ? 0 : 1;
+    const std::size_t most = operands + (command.takesFolder ? 1 : 0);
+    if (positional.size() < operands) {
+        throw UsageError(args[0] + (command.operand == Operand::Position
                                         ? std::string(" needs the type's position")
                                         : std::string(" needs a photometric file")));
     }
-    if (count > shape->maxPositional) {
-        throw UsageError("too many arguments for " + args[0] + ": " +
-                         Quoted(positional[static_cast<std::size_t>(shape->maxPositional)]));
+    if (positional.size() > most) {
+        throw UsageError("too many arguments for " + args[0] + ": " + Quoted(positional[most]));
     }
-    std::size_t next = 0;
-    if (result.command == Command::Show) {
-        const auto position = ParsePositiveWhole(positional[next]);
-        if (!position) {
-            throw UsageError("show: " + Quoted(positional[next]) +
-                             " is not a position (a whole number from 1)");
-        }
-        result.position = *position;
-        ++next;
-    } else if (result.command == Command::Import || result.command == Command::Cu ||
-               result.command == Command::Ugr) {
-        result.photometricFile = PathFrom(positional[next]);
-        ++next;
+    if (operands == 1) {
+        ApplyOperand(result, command, positional[0]);
     }
-    if (next < positional.size()) {
-        result.folder = PathFrom(positional[next]);
+    if (positional.size() > operands) {
+        result.folder = text::PathFrom(positional[operands]);
     }
     return result;
 }

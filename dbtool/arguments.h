@@ -6,26 +6,26 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvel::dbtool {
 
-enum class Command { Help, Version, Check, List, Show, Import, Cu, Init, Ugr };
+struct Command;
 
 // What the command line asks for. Options that a command does not take are refused while
 // parsing, so every field here is either meaningful for `command` or at its default.
 struct Arguments {
-    Command command = Command::Help;
+    const Command* command = nullptr;            // one of CommandTable once parsed
     std::optional<std::filesystem::path> folder; // DIR; the user's database when absent
     int position = 0;                            // show: the type's position, from 1
     std::filesystem::path photometricFile;       // import, cu
     std::optional<std::string> name;             // import --name (UTF-8)
     double avgToMinRatio = 1.15;                 // import --ratio
-    photometry::DirectRatioMethod method =
-        photometry::DirectRatioMethod::FluxCode; // import --method
-    double floorReflectance = 0.2;               // cu --floor, effective floor cavity
-    bool csv = false;                            // cu, ugr --csv
-    double ugrSpacing = 0.25;                    // ugr --spacing, luminaire spacing over H
+    photometry::DirectRatioMethod method = photometry::DirectRatioMethod::FluxCode; // --method
+    double floorReflectance = 0.2; // cu --floor, effective floor cavity
+    bool csv = false;              // cu, ugr --csv
+    double ugrSpacing = 0.25;      // ugr --spacing, luminaire spacing over H
 };
 
 // The range accepted for --ratio: average to minimum illuminance, never below 1.
@@ -50,10 +50,16 @@ private:
     bool wrongWord_;
 };
 
-// Parses the arguments after the program's name. "--help" or "-h" anywhere asks for the usage,
-// "--version" for the version. Options take their value as the next argument or after "="
-// ("--ratio 1.2", "--ratio=1.2"); "--" ends the options, so that a file may start with "-".
-// Throws UsageError.
+// Parses the arguments after the program's name by what CommandTable says each command takes.
+// "--help" or "-h" anywhere asks for the usage, "--version" for the version. Options take their
+// value as the next argument or after "=" ("--ratio 1.2", "--ratio=1.2"); "--" ends the
+// options, so that a file may start with "-". Throws UsageError.
 Arguments ParseArguments(const std::vector<std::string>& args);
+
+// The number `text` given to `option`, checked to lie in [low, high]; throws UsageError.
+double NumberOption(std::string_view option, std::string_view text, double low, double high);
+
+// `text` in double quotes, as messages quote what was typed.
+std::string Quoted(std::string_view text);
 
 } // namespace zorvel::dbtool

@@ -9,6 +9,8 @@
 
 namespace zorvel::dbtool {
 
+namespace {
+
 // Every problem of the database, one line each on the standard output ("FILE: field N:
 // reason", "FILE: line N: reason" for a kept photometric file, or "FILE: reason" for a whole
 // file); nothing at all for a sound database. Kept photometric files are read with the
@@ -36,5 +38,17 @@ int RunCheck(const CommandContext& context) {
     }
     return problems.empty() ? 0 : 1;
 }
+
+} // namespace
+
+const Command CheckCommand{
+    .name = "check",
+    .operand = Operand::None,
+    .takesFolder = true,
+    .help = "report every problem of the database, one per line as\n"
+            "FILE: field N: reason; exit status 1 when there is any",
+    .options = {},
+    .run = RunCheck,
+};
 
 } // namespace zorvel::dbtool

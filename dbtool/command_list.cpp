@@ -19,8 +19,6 @@ std::string LampsText(const LampList& lamps) {
     return text;
 }
 
-} // namespace
-
 // One line per type: "3. name | TABLE LAMPS PICTURE | avg/min 1.1 | lamps: A 1350 lm; B 1050 lm".
 // A type whose lamp list cannot be read is listed with the reason, and the status is then 1.
 int RunList(const CommandContext& context) {
@@ -43,5 +41,17 @@ int RunList(const CommandContext& context) {
     }
     return status;
 }
+
+} // namespace
+
+const Command ListCommand{
+    .name = "list",
+    .operand = Operand::None,
+    .takesFolder = true,
+    .help = "one line per luminaire type: position, name, files,\n"
+            "average to minimum ratio, lamps with their flux",
+    .options = {},
+    .run = RunList,
+};
 
 } // namespace zorvel::dbtool

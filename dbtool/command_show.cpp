@@ -4,10 +4,13 @@
 #include "dbtool/commands.h"
 #include "dbtool/table_text.h"
 #include "dbtool/terminal_text.h"
+#include "text/path_text.h"
 
 #include <stdexcept>
 
 namespace zorvel::dbtool {
+
+namespace {
 
 // The type's name and table file, then its factors as FactorTableText lays them out.
 int RunShow(const CommandContext& context) {
@@ -23,9 +26,21 @@ int RunShow(const CommandContext& context) {
     const auto tablePath = LuminaireFilePath(row.TableFile, folder);
     const UtilTable table = ReadUtilTable(tablePath);
     context.out << position << ". " << TerminalText(row.DisplayName) << '\n'
-                << "utilization factors from " << TerminalText(PathText(tablePath)) << '\n'
+                << "utilization factors from " << TerminalText(text::PathText(tablePath)) << '\n'
                 << FactorTableText(table.Factors());
     return 0;
 }
+
+} // namespace
+
+const Command ShowCommand{
+    .name = "show",
+    .operand = Operand::Position,
+    .takesFolder = true,
+    .help = "the utilization factors of type N (from 1): room index\n"
+            "0.6 to 5 by the seven ceiling/walls/floor reflectances",
+    .options = {},
+    .run = RunShow,
+};
 
 } // namespace zorvel::dbtool

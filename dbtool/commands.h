@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <ostream>
+#include <span>
+#include <string_view>
 
 namespace zorvel::dbtool {
 
@@ -20,12 +22,49 @@ struct CommandContext {
 // The database folder the command works on: DIR when given, else the user's database.
 std::filesystem::path DatabaseFolder(const CommandContext& context);
 
-int RunCheck(const CommandContext& context);
-int RunList(const CommandContext& context);
-int RunShow(const CommandContext& context);
-int RunImport(const CommandContext& context);
-int RunCu(const CommandContext& context);
-int RunInit(const CommandContext& context);
-int RunUgr(const CommandContext& context);
+// What a command takes before DIR.
+enum class Operand {
+    None,
+    Position,        // N: a type's position in the list, from 1
+    PhotometricFile, // FILE: an .ldt or .ies file
+};
+
+// One option of a command, e.g. "--ratio Z".
+struct Option {
+    std::string_view name;  // "--ratio"
+    std::string_view value; // the value's word in the usage, "Z"; empty for an option without
+    std::string_view help;  // the usage's description, lines separated by "\n"
+    // Checks the value and stores it; throws UsageError for a value that does not fit.
+    void (*apply)(Arguments& arguments, std::string_view value);
+};
+
+// One command of zorvel-db, everything about it in one place: the word that names it, what it
+// takes (from which the arguments are checked and its usage line is written), its description
+// in the usage, and its work. The program's own options --help and --version are commands
+// too, named by the option.
+struct Command {
+    std::string_view name;
+    Operand operand = Operand::None;
+    bool takesFolder = true; // DIR may follow
+    std::string_view help;   // lines separated by "\n"
+    std::span<const Option> options;
+    int (*run)(const CommandContext& context) = nullptr;
+};
+
+extern const Command CheckCommand;
+extern const Command ListCommand;
+extern const Command ShowCommand;
+extern const Command ImportCommand;
+extern const Command CuCommand;
+extern const Command UgrCommand;
+extern const Command InitCommand;
+extern const Command HelpCommand;
+extern const Command VersionCommand;
+
+// Every command, in the order of the usage: the commands, then the program's options.
+std::span<const Command* const> CommandTable();
+
+// The command named `name` ("import", "--help"), or nullptr.
+const Command* FindCommand(std::string_view name);
 
 } // namespace zorvel::dbtool

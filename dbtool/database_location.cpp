@@ -1,5 +1,7 @@
 #include "dbtool/database_location.h"
 
+#include "text/path_text.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -19,10 +21,6 @@ std::optional<std::string> Variable(const char* name) {
     return std::string(value);
 }
 
-std::filesystem::path PathFrom(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 } // namespace
 
 Environment ProcessEnvironment() {
@@ -32,7 +30,7 @@ Environment ProcessEnvironment() {
 
 std::filesystem::path UserDatabaseFolder(const Environment& environment) {
     if (environment.xdgDataHome && !environment.xdgDataHome->empty()) {
-        const auto base = PathFrom(*environment.xdgDataHome);
+        const auto base = text::PathFrom(*environment.xdgDataHome);
         if (base.is_absolute()) {
             return base / "zorvel";
         }
@@ -41,14 +39,14 @@ std::filesystem::path UserDatabaseFolder(const Environment& environment) {
         throw std::runtime_error(
             "neither XDG_DATA_HOME nor HOME is set: give the database folder DIR");
     }
-    return PathFrom(*environment.home) / ".local" / "share" / "zorvel";
+    return text::PathFrom(*environment.home) / ".local" / "share" / "zorvel";
 }
 
 std::filesystem::path BundledDatabaseFolder(const Environment& environment) {
     if (environment.bundledDatabase && !environment.bundledDatabase->empty()) {
-        return PathFrom(*environment.bundledDatabase);
+        return text::PathFrom(*environment.bundledDatabase);
     }
-    return PathFrom(ZORVEL_INSTALLED_DATABASE);
+    return text::PathFrom(ZORVEL_INSTALLED_DATABASE);
 }
 
 } // namespace zorvel::dbtool

@@ -2,6 +2,7 @@
 
 #include "db/catalogue.h"
 #include "db/database_error.h"
+#include "text/path_text.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -32,11 +33,11 @@ std::vector<DatabaseProblem> UndecodablePictures(const std::filesystem::path& fo
         if (!std::filesystem::is_regular_file(path, error) || !seen.insert(path).second) {
             continue;
         }
-        QImageReader reader(QString::fromStdString(PathText(path)));
+        QImageReader reader(QString::fromStdString(text::PathText(path)));
         const QImage picture = reader.read();
         if (picture.isNull()) {
             problems.push_back(DatabaseProblem{
-                PathText(std::filesystem::path(DatabaseFolderName) / path.filename()), 0,
+                text::PathText(std::filesystem::path(DatabaseFolderName) / path.filename()), 0,
                 "the picture cannot be decoded (" + reader.errorString().toStdString() + ")"});
         }
     }

@@ -10,36 +10,6 @@
 
 namespace zorvel::dbtool {
 
-namespace {
-
-int Dispatch(const CommandContext& context) {
-    switch (context.arguments.command) {
-    case Command::Help:
-        context.out << UsageText();
-        return 0;
-    case Command::Version:
-        context.out << VersionText() << '\n';
-        return 0;
-    case Command::Check:
-        return RunCheck(context);
-    case Command::List:
-        return RunList(context);
-    case Command::Show:
-        return RunShow(context);
-    case Command::Import:
-        return RunImport(context);
-    case Command::Cu:
-        return RunCu(context);
-    case Command::Init:
-        return RunInit(context);
-    case Command::Ugr:
-        return RunUgr(context);
-    }
-    return 2;
-}
-
-} // namespace
-
 int RunZorvelDb(const std::vector<std::string>& args, const Environment& environment,
                 std::ostream& out, std::ostream& err) {
     Arguments arguments;
@@ -56,7 +26,7 @@ int RunZorvelDb(const std::vector<std::string>& args, const Environment& environ
     }
     try {
         const CommandContext context{arguments, environment, out};
-        const int status = Dispatch(context);
+        const int status = arguments.command->run(context);
         out.flush();
         return status;
     } catch (const std::bad_alloc&) {

@@ -49,7 +49,7 @@ public:
             }
             column_ = end;
             const std::string_view token = text.substr(begin, end - begin);
-            const std::optional<double> value = ParseNumber(token);
+            const std::optional<double> value = ParseFileNumber(token);
             if (!value) {
                 Fail(std::string(what) + " is not a number: \"" + DecodeHeaderText(token) + "\"");
             }

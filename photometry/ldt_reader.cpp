@@ -51,7 +51,7 @@ public:
     double Number(std::string_view what) {
         std::string text(TrimSpaces(Text(what)));
         std::replace(text.begin(), text.end(), ',', '.');
-        const std::optional<double> value = ParseNumber(text);
+        const std::optional<double> value = ParseFileNumber(text);
         if (!value) {
             Fail(std::string(what) + " is not a number: \"" + DecodeHeaderText(text) + "\"");
         }

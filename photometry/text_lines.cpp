@@ -2,9 +2,7 @@
 
 #include "photometry/photometry_error.h"
 #include "photometry/reader_limits.h"
-
-#include <charconv>
-#include <cmath>
+#include "text/strict_number.h"
 
 namespace zorvel::photometry {
 
@@ -49,28 +47,14 @@ std::string_view TrimSpaces(std::string_view text) {
     return text.substr(begin, end - begin + 1);
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
+std::optional<double> ParseFileNumber(std::string_view text) {
+    if (text.starts_with('+')) {
         text.remove_prefix(1);
-        if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        if (text.starts_with('-')) {
             return std::nullopt;
         }
     }
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    // from_chars would also take "inf" and "nan"; only digits, a point or a sign may start.
-    const char first = text.front();
-    if (!(first == '-' || first == '.' || (first >= '0' && first <= '9'))) {
-        return std::nullopt;
-    }
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    return text::ParseStrictNumber(text);
 }
 
 } // namespace zorvel::photometry

@@ -15,8 +15,8 @@ std::vector<std::string_view> SplitLines(std::string_view bytes, const std::stri
 // `text` without spaces and tabs at both ends.
 std::string_view TrimSpaces(std::string_view text);
 
-// A decimal number, written with a point, an optional sign and an optional exponent; nothing
-// else may follow. Empty when the text is not such a number or not finite.
-std::optional<double> ParseNumber(std::string_view text);
+// A number of a photometric file: a strictly read number (text::ParseStrictNumber) that may
+// also carry a plus sign. Empty when the text is not such a number or not finite.
+std::optional<double> ParseFileNumber(std::string_view text);
 
 } // namespace zorvel::photometry

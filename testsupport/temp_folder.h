@@ -46,9 +46,4 @@ private:
     std::filesystem::path path_;
 };
 
-// A path from UTF-8 text.
-inline std::filesystem::path Utf8Path(std::string_view text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
 } // namespace zorvel::test

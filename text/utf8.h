@@ -31,4 +31,10 @@ bool IsValidUtf8(std::string_view text);
 // U+FFFD (three bytes each, so the result can be up to three times as long).
 std::string RepairUtf8(std::string_view text);
 
+// The number of characters of UTF-8 text: the bytes that do not continue a sequence.
+std::size_t Utf8Length(std::string_view text);
+
+// The first `limit` characters of UTF-8 text (all of it when shorter), never cut inside one.
+std::string_view FirstUtf8Characters(std::string_view text, std::size_t limit);
+
 } // namespace zorvel::text

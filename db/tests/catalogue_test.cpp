@@ -2,6 +2,7 @@
 #include "db/database_error.h"
 #include "db/luminaire_files.h"
 #include "testsupport/temp_folder.h"
+#include "text/path_text.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ void PrintTo(const CatalogueRow& row, std::ostream* out) {
 namespace {
 
 using test::TempFolder;
-using test::Utf8Path;
+using text::PathFrom;
 using namespace std::string_literals;
 
 const std::filesystem::path TestData =
@@ -197,12 +198,12 @@ TEST(LuminaireFilePath, RelativeToTheWorkingDirectoryByDefault) {
 TEST(LuminaireFilePath, FindsANameThatDiffersOnlyInCase) {
     TempFolder folder;
     folder.write("Dbase/LAMPS.LMP", "");
-    folder.write(Utf8Path("Dbase/ТАБЛИЦА Ёж.tbl"), "");
+    folder.write(PathFrom("Dbase/ТАБЛИЦА Ёж.tbl"), "");
     folder.write("Dbase/Other.lmp", "");
     EXPECT_EQ(LuminaireFilePath("lamps.lmp", folder.path()), folder.path() / "Dbase" / "LAMPS.LMP");
     EXPECT_EQ(LuminaireFilePath("Lamps.Lmp", folder.path()), folder.path() / "Dbase" / "LAMPS.LMP");
     EXPECT_EQ(LuminaireFilePath("таблица ёж.TBL", folder.path()),
-              folder.path() / "Dbase" / Utf8Path("ТАБЛИЦА Ёж.tbl"));
+              folder.path() / "Dbase" / PathFrom("ТАБЛИЦА Ёж.tbl"));
 }
 
 TEST(LuminaireFilePath, PrefersTheExactName) {

@@ -1,7 +1,7 @@
 // The command line: every command's accepted forms and every way to get it wrong.
 
 #include "dbtool/arguments.h"
-#include "dbtool/strict_number.h"
+#include "dbtool/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ std::vector<std::string> Words(const std::string& line) {
 
 struct GoodLine {
     const char* line;
-    Command command;
-    const char* folder; // nullptr: the default database
+    const char* command; // its name
+    const char* folder;  // nullptr: the default database
     int position;
     const char* file;
     const char* name; // nullptr: none given
@@ -47,45 +47,38 @@ struct GoodLine {
 };
 
 const GoodLine GoodLines[] = {
-    {"--help", Command::Help, nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
+    {"--help", "--help", nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
+    {"import x.ldt --help", "--help", nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode,
+     0.2, false},
+    {"-h", "--help", nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
+    {"--version", "--version", nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
      false},
-    {"import x.ldt --help", Command::Help, nullptr, 0, "", nullptr, 1.15,
-     DirectRatioMethod::FluxCode, 0.2, false},
-    {"-h", Command::Help, nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
-    {"--version", Command::Version, nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
+    {"check", "check", nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
+    {"check db", "check", "db", 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
+    {"list", "list", nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
+    {"list some/where", "list", "some/where", 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode,
+     0.2, false},
+    {"show 3", "show", nullptr, 3, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
+    {"show 12 db", "show", "db", 12, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
+    {"import a.ldt", "import", nullptr, 0, "a.ldt", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
      false},
-    {"check", Command::Check, nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
-     false},
-    {"check db", Command::Check, "db", 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
-     false},
-    {"list", Command::List, nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
-    {"list some/where", Command::List, "some/where", 0, "", nullptr, 1.15,
+    {"import a.ies db --name Panel --ratio 1.3 --method lm57", "import", "db", 0, "a.ies", "Panel",
+     1.3, DirectRatioMethod::Lm57, 0.2, false},
+    {"import --ratio=1 --method=fluxcode a.ies", "import", nullptr, 0, "a.ies", nullptr, 1.0,
      DirectRatioMethod::FluxCode, 0.2, false},
-    {"show 3", Command::Show, nullptr, 3, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
-     false},
-    {"show 12 db", Command::Show, "db", 12, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
-     false},
-    {"import a.ldt", Command::Import, nullptr, 0, "a.ldt", nullptr, 1.15,
+    {"import --name=X=Y a.ies", "import", nullptr, 0, "a.ies", "X=Y", 1.15,
      DirectRatioMethod::FluxCode, 0.2, false},
-    {"import a.ies db --name Panel --ratio 1.3 --method lm57", Command::Import, "db", 0, "a.ies",
-     "Panel", 1.3, DirectRatioMethod::Lm57, 0.2, false},
-    {"import --ratio=1 --method=fluxcode a.ies", Command::Import, nullptr, 0, "a.ies", nullptr, 1.0,
+    {"import --ratio 10 -- -odd.ies", "import", nullptr, 0, "-odd.ies", nullptr, 10.0,
      DirectRatioMethod::FluxCode, 0.2, false},
-    {"import --name=X=Y a.ies", Command::Import, nullptr, 0, "a.ies", "X=Y", 1.15,
+    {"import a.ldt --ratio 2.5e0", "import", nullptr, 0, "a.ldt", nullptr, 2.5,
      DirectRatioMethod::FluxCode, 0.2, false},
-    {"import --ratio 10 -- -odd.ies", Command::Import, nullptr, 0, "-odd.ies", nullptr, 10.0,
-     DirectRatioMethod::FluxCode, 0.2, false},
-    {"import a.ldt --ratio 2.5e0", Command::Import, nullptr, 0, "a.ldt", nullptr, 2.5,
-     DirectRatioMethod::FluxCode, 0.2, false},
-    {"cu a.ldt", Command::Cu, nullptr, 0, "a.ldt", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
-     false},
-    {"cu a.ldt --floor 0 --csv", Command::Cu, nullptr, 0, "a.ldt", nullptr, 1.15,
+    {"cu a.ldt", "cu", nullptr, 0, "a.ldt", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
+    {"cu a.ldt --floor 0 --csv", "cu", nullptr, 0, "a.ldt", nullptr, 1.15,
      DirectRatioMethod::FluxCode, 0.0, true},
-    {"cu --csv --floor=.9 a.ldt", Command::Cu, nullptr, 0, "a.ldt", nullptr, 1.15,
+    {"cu --csv --floor=.9 a.ldt", "cu", nullptr, 0, "a.ldt", nullptr, 1.15,
      DirectRatioMethod::FluxCode, 0.9, true},
-    {"init", Command::Init, nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
-    {"init mine", Command::Init, "mine", 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2,
-     false},
+    {"init", "init", nullptr, 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
+    {"init mine", "init", "mine", 0, "", nullptr, 1.15, DirectRatioMethod::FluxCode, 0.2, false},
 };
 
 class GoodLineTest : public ::testing::TestWithParam<GoodLine> {};
@@ -93,7 +86,8 @@ class GoodLineTest : public ::testing::TestWithParam<GoodLine> {};
 TEST_P(GoodLineTest, ParsesEveryField) {
     const GoodLine& expected = GetParam();
     const Arguments parsed = ParseArguments(Words(expected.line));
-    EXPECT_EQ(parsed.command, expected.command);
+    ASSERT_NE(parsed.command, nullptr);
+    EXPECT_EQ(parsed.command->name, expected.command);
     if (expected.folder == nullptr) {
         EXPECT_FALSE(parsed.folder.has_value());
     } else {
@@ -175,64 +169,5 @@ TEST_P(BadLineTest, RefusedWithAClearMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, BadLineTest, ::testing::ValuesIn(BadLines));
-
-struct NumberCase {
-    const char* text;
-    std::optional<double> value;
-};
-
-const NumberCase NumberCases[] = {
-    {"1", 1.0},
-    {"1.15", 1.15},
-    {".5", 0.5},
-    {"5.", 5.0},
-    {"-0.25", -0.25},
-    {"1e1", 10.0},
-    {"2.5E-1", 0.25},
-    {"1e+2", 100.0},
-    {"", std::nullopt},
-    {"-", std::nullopt},
-    {".", std::nullopt},
-    {"+1", std::nullopt},
-    {"1,2", std::nullopt},
-    {" 1", std::nullopt},
-    {"1 ", std::nullopt},
-    {"0x10", std::nullopt},
-    {"inf", std::nullopt},
-    {"NaN", std::nullopt},
-    {"1e", std::nullopt},
-    {"1e999", std::nullopt},
-    {"1..2", std::nullopt},
-    {"e5", std::nullopt},
-};
-
-TEST(StrictNumber, ReadsOnlyWholeNumbers) {
-    for (const auto& number : NumberCases) {
-        const auto value = ParseStrictNumber(number.text);
-        ASSERT_EQ(value.has_value(), number.value.has_value()) << "text: \"" << number.text << '"';
-        if (value) {
-            EXPECT_DOUBLE_EQ(*value, *number.value) << "text: \"" << number.text << '"';
-        }
-    }
-}
-
-TEST(StrictNumber, PositiveWholeNumbers) {
-    const struct {
-        const char* text;
-        std::optional<int> value;
-    } cases[] = {{"1", 1},
-                 {"42", 42},
-                 {"007", 7},
-                 {"0", std::nullopt},
-                 {"", std::nullopt},
-                 {"-3", std::nullopt},
-                 {"3.0", std::nullopt},
-                 {"3e0", std::nullopt},
-                 {"2147483648", std::nullopt},
-                 {"2147483647", 2147483647}};
-    for (const auto& number : cases) {
-        EXPECT_EQ(ParsePositiveWhole(number.text), number.value) << "text: " << number.text;
-    }
-}
 
 } // namespace

@@ -2,16 +2,14 @@
 
 // What the tests of zorvel-db's commands share: a copy of the bundled database in a temporary
 // folder, a run of the command line with an environment of the test's own, and a snapshot of
-// every byte of a folder.
+// every byte of a folder (testsupport/folder_snapshot.h).
 
 #include "dbtool/database_location.h"
 #include "dbtool/run.h"
+#include "testsupport/folder_snapshot.h"
 #include "testsupport/temp_folder.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,23 +24,6 @@ struct CliRun {
     std::string out;
     std::string err;
 };
-
-inline std::string FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Every file under `folder` by its relative path, with its bytes.
-inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            files[entry.path().lexically_relative(folder).generic_string()] =
-                FileBytes(entry.path());
-        }
-    }
-    return files;
-}
 
 // A temporary folder with a copy of the bundled database in "db", and an environment whose
 // user database is "xdg/zorvel" (not yet created) and whose bundled database is data/.

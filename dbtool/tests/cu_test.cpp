@@ -2,8 +2,9 @@
 
 #include "dbtool/arguments.h"
 #include "dbtool/commands.h"
-#include "dbtool/photometry_link.h"
 #include "dbtool/table_text.h"
+#include "photometry/cu_table.h"
+#include "photometry/photometric_file.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,13 @@ const std::filesystem::path FixtureLdt =
 
 std::string RunCuOn(double floor, bool csv) {
     Arguments arguments;
-    arguments.command = Command::Cu;
+    arguments.command = &CuCommand;
     arguments.photometricFile = FixtureLdt;
     arguments.floorReflectance = floor;
     arguments.csv = csv;
     const Environment environment;
     std::ostringstream out;
-    EXPECT_EQ(RunCu(CommandContext{arguments, environment, out}), 0);
+    EXPECT_EQ(CuCommand.run(CommandContext{arguments, environment, out}), 0);
     return out.str();
 }
 
@@ -53,14 +54,14 @@ TEST(Cu, CsvHeaderRatiosAndWholePercent) {
                                                      "70/70", "70/50", "70/30", "70/10", "50/50",
                                                      "50/30", "50/10", "30/50", "30/30", "30/10",
                                                      "10/50", "10/30", "10/10", "0/0"}));
-        const CuTableView expected = ComputeCu(ReadPhotometry(FixtureLdt), floor);
+        const zorvel::photometry::CuTable expected = zorvel::photometry::ComputeCuTable(
+            zorvel::photometry::ReadPhotometricFile(FixtureLdt), floor);
         for (std::size_t ratio = 0; ratio <= 10; ++ratio) {
             const auto& cells = rows[ratio + 1];
             ASSERT_EQ(cells.size(), 19u) << "RCR " << ratio;
             EXPECT_EQ(cells[0], std::to_string(ratio));
             for (std::size_t column = 0; column < 18; ++column) {
-                EXPECT_EQ(cells[column + 1],
-                          std::to_string(WholePercent(expected.rows[ratio][column])))
+                EXPECT_EQ(cells[column + 1], std::to_string(WholePercent(expected[ratio][column])))
                     << "RCR " << ratio << " column " << rows[0][column + 1];
                 EXPECT_GE(std::stoi(cells[column + 1]), 0);
             }
@@ -84,12 +85,12 @@ TEST(Cu, TextNamesTheFloorReflectance) {
 
 TEST(Cu, UnreadableFileNamesTheFile) {
     Arguments arguments;
-    arguments.command = Command::Cu;
+    arguments.command = &CuCommand;
     arguments.photometricFile = "no-such-file.ldt";
     const Environment environment;
     std::ostringstream out;
     try {
-        RunCu(CommandContext{arguments, environment, out});
+        CuCommand.run(CommandContext{arguments, environment, out});
         FAIL() << "a missing file was read";
     } catch (const std::exception& error) {
         EXPECT_NE(std::string(error.what()).find("no-such-file.ldt"), std::string::npos)

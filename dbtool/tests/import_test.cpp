@@ -5,8 +5,10 @@
 
 #include "db/catalogue.h"
 #include "db/luminaire_files.h"
-#include "dbtool/photometry_link.h"
-#include "dbtool/type_draft.h"
+#include "importer/type_draft.h"
+#include "photometry/factor_table.h"
+#include "photometry/light_distribution.h"
+#include "photometry/photometric_file.h"
 
 #include <QDir>
 #include <QImage>
@@ -104,16 +106,16 @@ private slots:
                  run.out.c_str());
 
         // What the file gives, computed here through the same library calls.
-        const auto data = dbtool::ReadPhotometry(file.toStdString());
+        const auto data = photometry::ReadPhotometricFile(file.toStdString());
         const std::optional<std::string> name =
             options.contains("--name")
                 ? std::optional<std::string>(options[options.indexOf("--name") + 1].toStdString())
                 : std::nullopt;
-        const auto draft = dbtool::DraftType(data, dbtool::LuminaireFlux(data), name,
-                                             std::filesystem::path(file.toStdString()).stem());
+        const auto draft = importer::DraftType(data, photometry::ReferenceFlux(data), name,
+                                               std::filesystem::path(file.toStdString()).stem());
         const auto factors =
-            dbtool::ComputeFactors(data, lm57 ? photometry::DirectRatioMethod::Lm57
-                                              : photometry::DirectRatioMethod::FluxCode);
+            photometry::ComputeFactorTable(data, lm57 ? photometry::DirectRatioMethod::Lm57
+                                                      : photometry::DirectRatioMethod::FluxCode);
 
         // Read back with the program's readers.
         const auto after = LoadCatalogue(fixture.database());

@@ -39,19 +39,19 @@ CommandRun RunCommand(Arguments arguments, const std::filesystem::path& folder,
 
 Arguments ListArguments() {
     Arguments arguments;
-    arguments.command = Command::List;
+    arguments.command = &ListCommand;
     return arguments;
 }
 
 Arguments Show(int position) {
     Arguments arguments;
-    arguments.command = Command::Show;
+    arguments.command = &ShowCommand;
     arguments.position = position;
     return arguments;
 }
 
 TEST(List, OneLinePerBundledType) {
-    const CommandRun run = RunCommand(ListArguments(), BundledData, RunList);
+    const CommandRun run = RunCommand(ListArguments(), BundledData, ListCommand.run);
     EXPECT_EQ(run.status, 0);
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 8u);
@@ -76,7 +76,7 @@ TEST(List, BrokenLampListNamedAndStatusOne) {
     db.write("zorvel.ini", "2\n\"Good\",G.TBL,G.LMP,G.JPG,1.1\n\"Bad\",G.TBL,B.LMP,G.JPG,1.2\n");
     db.write("Dbase/G.LMP", "1\n\"Lamp\",100\n");
     db.write("Dbase/B.LMP", "2\n\"Lamp\",100\n");
-    const CommandRun run = RunCommand(ListArguments(), db.path(), RunList);
+    const CommandRun run = RunCommand(ListArguments(), db.path(), ListCommand.run);
     EXPECT_EQ(run.status, 1);
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 2u);
@@ -91,7 +91,7 @@ TEST(List, ControlCharactersNeverReachTheTerminal) {
     TempFolder db;
     db.write("zorvel.ini", "1\n\"Evil\x1b]0;title\x07 name\",G.TBL,G.LMP,G.JPG,1.1\n");
     db.write("Dbase/G.LMP", "1\n\"L\x1b[2J\",100\n");
-    const CommandRun run = RunCommand(ListArguments(), db.path(), RunList);
+    const CommandRun run = RunCommand(ListArguments(), db.path(), ListCommand.run);
     EXPECT_EQ(run.out, "1. Evil?]0;title? name | G.TBL G.LMP G.JPG | avg/min 1.1 | lamps: L?[2J "
                        "100 lm\n");
 }
@@ -113,7 +113,7 @@ TEST(Show, DecodesEveryStoredNumberToItsRowAndColumn) {
         }
     }
     db.write("Dbase/B.TBL", table);
-    const CommandRun run = RunCommand(Show(2), db.path(), RunShow);
+    const CommandRun run = RunCommand(Show(2), db.path(), ShowCommand.run);
     EXPECT_EQ(run.status, 0);
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 16u) << run.out;
@@ -131,7 +131,7 @@ TEST(Show, PositionOutsideTheCatalogue) {
                  {1000, "there is no type 1000"}};
     for (const auto& c : cases) {
         try {
-            RunCommand(Show(c.position), BundledData, RunShow);
+            RunCommand(Show(c.position), BundledData, ShowCommand.run);
             FAIL() << "position " << c.position << " accepted";
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
@@ -144,7 +144,7 @@ TEST(Show, BrokenTableNamesFileAndField) {
     db.write("zorvel.ini", "1\n\"A\",A.TBL,A.LMP,A.JPG,1.1\n");
     db.write("Dbase/A.TBL", "700,700,x\n");
     try {
-        RunCommand(Show(1), db.path(), RunShow);
+        RunCommand(Show(1), db.path(), ShowCommand.run);
         FAIL() << "a broken table was shown";
     } catch (const std::runtime_error& error) {
         const std::string message = error.what();

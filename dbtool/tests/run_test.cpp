@@ -1,6 +1,9 @@
 // The whole command line: what goes to the standard output and error, and the exit status.
 
+#include "dbtool/arguments.h"
+#include "dbtool/commands.h"
 #include "dbtool/run.h"
+#include "dbtool/usage_text.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,27 @@ TEST(RunZorvelDb, StatusOutputAndErrors) {
             EXPECT_TRUE(err.str().starts_with(c.errStart)) << line << "\n" << err.str();
         }
         EXPECT_EQ(err.str().find("Usage: zorvel-db") != std::string::npos, c.usageOnErr) << line;
+    }
+}
+
+// Every command of the table is in the usage with each of its options, and the parser takes
+// each of them as it is named there.
+TEST(CommandTable, UsageAndParserFollowTheTable) {
+    const std::string usage = UsageText();
+    for (const Command* command : CommandTable()) {
+        const std::string name(command->name);
+        EXPECT_NE(usage.find("\n  " + name + (command->name.starts_with('-') ? " " : "")),
+                  std::string::npos)
+            << name;
+        std::vector<std::string> line{name};
+        if (command->operand != Operand::None) {
+            line.push_back("1");
+        }
+        EXPECT_EQ(ParseArguments(line).command, command) << name;
+        for (const Option& option : command->options) {
+            EXPECT_NE(usage.find("\n      " + std::string(option.name)), std::string::npos)
+                << name << " " << option.name;
+        }
     }
 }
 

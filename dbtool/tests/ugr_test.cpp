@@ -34,7 +34,7 @@ TEST(Ugr, CommandLine) {
     };
     for (const Good& good : goods) {
         const Arguments parsed = ParseArguments(good.words);
-        EXPECT_EQ(parsed.command, Command::Ugr);
+        EXPECT_EQ(parsed.command, &UgrCommand);
         EXPECT_EQ(parsed.photometricFile.generic_string(),
                   good.words[1] == "--spacing=0.25" ? "a.ies" : good.words[1]);
         EXPECT_DOUBLE_EQ(parsed.ugrSpacing, good.spacing);
@@ -64,13 +64,13 @@ TEST(Ugr, CommandLine) {
 
 std::string RunUgrOn(const std::string& file, double spacing, bool csv) {
     Arguments arguments;
-    arguments.command = Command::Ugr;
+    arguments.command = &UgrCommand;
     arguments.photometricFile = GlareData / file;
     arguments.ugrSpacing = spacing;
     arguments.csv = csv;
     const Environment environment;
     std::ostringstream out;
-    EXPECT_EQ(RunUgr(CommandContext{arguments, environment, out}), 0);
+    EXPECT_EQ(UgrCommand.run(CommandContext{arguments, environment, out}), 0);
     return out.str();
 }
 
@@ -161,12 +161,12 @@ TEST(Ugr, FileWithoutLuminousAreaIsRefused) {
     std::ofstream(file, std::ios::binary) << text;
 
     Arguments arguments;
-    arguments.command = Command::Ugr;
+    arguments.command = &UgrCommand;
     arguments.photometricFile = file;
     const Environment environment;
     std::ostringstream out;
     try {
-        RunUgr(CommandContext{arguments, environment, out});
+        UgrCommand.run(CommandContext{arguments, environment, out});
         ADD_FAILURE() << "rated without a luminous area";
     } catch (const std::exception& error) {
         EXPECT_EQ(std::string(error.what()),

@@ -43,7 +43,7 @@ TEST(HeaderText, NumbersArePlainDecimals) {
         {"+-1", {}},    {"+", {}},     {"-", {}},   {"e5", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ParseNumber(c.text), c.expected) << "\"" << c.text << "\"";
+        EXPECT_EQ(ParseFileNumber(c.text), c.expected) << "\"" << c.text << "\"";
     }
 }
 

@@ -89,5 +89,23 @@ TEST(RepairUtf8, ReplacesEachMalformedByte) {
     }
 }
 
+TEST(Utf8Length, CountsCharactersAndCutsBetweenThem) {
+    const struct {
+        std::string text;
+        std::size_t length;
+        std::size_t limit;
+        std::string first; // the first `limit` characters
+    } cases[] = {
+        {"", 0, 3, ""},        {"abc", 3, 3, "abc"},
+        {"abcd", 4, 2, "ab"},  {"ЖЖЖ", 3, 2, "ЖЖ"}, // two bytes each
+        {"a€𝄞b", 4, 3, "a€𝄞"},                      // three and four bytes
+        {"€uro", 4, 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8Length(c.text), c.length) << c.text;
+        EXPECT_EQ(FirstUtf8Characters(c.text, c.limit), c.first) << c.text;
+    }
+}
+
 } // namespace
 } // namespace zorvel::text

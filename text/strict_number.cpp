@@ -1,9 +1,9 @@
-#include "dbtool/strict_number.h"
+#include "text/strict_number.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace zorvel::dbtool {
+namespace zorvel::text {
 
 namespace {
 
@@ -81,4 +81,4 @@ std::optional<int> ParsePositiveWhole(std::string_view text) {
     return value;
 }
 
-} // namespace zorvel::dbtool
+} // namespace zorvel::text

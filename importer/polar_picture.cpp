@@ -1,4 +1,4 @@
-#include "dbtool/polar_picture.h"
+#include "importer/polar_picture.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace zorvel::dbtool {
+namespace zorvel::importer {
 
 namespace {
 
@@ -255,4 +255,9 @@ QByteArray JpegBytes(const QImage& picture) {
     return bytes;
 }
 
-} // namespace zorvel::dbtool
+std::string PolarPictureJpeg(const PolarCurves& curves) {
+    const QByteArray bytes = JpegBytes(DrawPolarPicture(curves));
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace zorvel::importer

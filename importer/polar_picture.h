@@ -1,25 +1,13 @@
 #pragma once
 
+#include "importer/polar_curves.h"
+
 #include <QByteArray>
 #include <QImage>
 
-#include <vector>
+#include <string>
 
-namespace zorvel::dbtool {
-
-// Intensities in cd/klm along two opposite half planes, sampled at the angles `gammas` of
-// PolarCurves: `ahead` in plane C (drawn to the right), `behind` in plane C + 180 (to the left).
-struct PlanePair {
-    std::vector<double> ahead;
-    std::vector<double> behind;
-};
-
-// What the luminaire's picture shows: the light distribution in the two main plane pairs.
-struct PolarCurves {
-    std::vector<double> gammas; // degrees from the downward vertical, ascending, 0 to 180
-    PlanePair c0c180;
-    PlanePair c90c270;
-};
+namespace zorvel::importer {
 
 // Size of the pictures of the database (square, the size of the bundled ones).
 inline constexpr int PicturePixels = 256;
@@ -33,9 +21,13 @@ QImage DrawPolarPicture(const PolarCurves& curves);
 // The picture as a JPEG file's bytes, as the database stores pictures.
 QByteArray JpegBytes(const QImage& picture);
 
+// The polar intensity diagram as a JPEG file's bytes (empty when it cannot be encoded): what
+// an import is handed to draw a new type's picture. Needs a QGuiApplication.
+std::string PolarPictureJpeg(const PolarCurves& curves);
+
 // The grid step of the diagram in cd/klm for the largest intensity `peak` (> 0): the smallest
 // of 1, 2, 2.5 or 5 times a power of ten with which at most 5 circles reach `peak`, so that
 // the curve fills most of the diagram.
 double GridStep(double peak);
 
-} // namespace zorvel::dbtool
+} // namespace zorvel::importer

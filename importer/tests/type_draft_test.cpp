@@ -1,12 +1,12 @@
 // The display name and lamps of a type made from a photometric file.
 
-#include "dbtool/type_draft.h"
+#include "importer/type_draft.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-using namespace zorvel::dbtool;
+using namespace zorvel::importer;
 using zorvel::photometry::LampSet;
 using zorvel::photometry::PhotometricData;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zorvel::dbtool {
+namespace zorvel::importer {
 
 // The texts and lamps of a luminaire type made from a photometric file, before its table and
 // picture are added.
@@ -44,4 +44,4 @@ std::string FieldText(std::string_view utf8);
 TypeDraft DraftType(const photometry::PhotometricData& data, double luminaireFlux,
                     const std::optional<std::string>& name, const std::string& fallbackName);
 
-} // namespace zorvel::dbtool
+} // namespace zorvel::importer

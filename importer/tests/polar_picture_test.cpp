@@ -1,7 +1,7 @@
 // The picture of a luminaire's light distribution: its size and format, the grid, and that each
 // curve is drawn where its intensities put it, in its own colour.
 
-#include "dbtool/polar_picture.h"
+#include "importer/polar_picture.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -12,7 +12,7 @@
 #include <functional>
 #include <numbers>
 
-using namespace zorvel::dbtool;
+using namespace zorvel::importer;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dbtool/type_draft.h"
+#include "importer/type_draft.h"
 
 #include "text/utf8.h"
 
@@ -6,35 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace zorvel::dbtool {
+namespace zorvel::importer {
 
 namespace {
-
-bool IsContinuationByte(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        count += IsContinuationByte(static_cast<unsigned char>(c)) ? 0 : 1;
-    }
-    return count;
-}
-
-// `text` cut to at most `limit` UTF-8 characters.
-std::string FirstCharacters(const std::string& text, std::size_t limit) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!IsContinuationByte(static_cast<unsigned char>(text[i]))) {
-            if (characters == limit) {
-                return text.substr(0, i);
-            }
-            ++characters;
-        }
-    }
-    return text;
-}
 
 // The Latin letters with accents of ISO 8859-1 (U+00C0..U+00FF), which windows-1251 cannot
 // hold, as their plain letters: manufacturers' files in Western European languages then still
@@ -51,11 +25,11 @@ std::string Latin1Letter(char32_t c) {
 // `text` cut to at most `limit` characters; a word cut in the middle is dropped (when the
 // cut keeps at least half of the limit), and so are blanks and commas at the end.
 std::string NameCut(const std::string& text, std::size_t limit) {
-    std::string cut = FirstCharacters(text, limit);
+    std::string cut(text::FirstUtf8Characters(text, limit));
     if (cut.size() < text.size() && text[cut.size()] != ' ') {
         const auto lastSpace = cut.rfind(' ');
         if (lastSpace != std::string::npos &&
-            CharacterCount(cut.substr(0, lastSpace)) >= limit / 2) {
+            text::Utf8Length(cut.substr(0, lastSpace)) >= limit / 2) {
             cut.erase(lastSpace);
         }
     }
@@ -123,7 +97,7 @@ TypeDraft DraftType(const photometry::PhotometricData& data, double luminaireFlu
         // The catalogue number identifies the luminaire best: when name and number are too
         // long together, the name is cut.
         const std::string number = FieldText(data.luminaireNumber);
-        const std::size_t numberLength = CharacterCount(number) + (number.empty() ? 0 : 1);
+        const std::size_t numberLength = text::Utf8Length(number) + (number.empty() ? 0 : 1);
         const std::string luminaireName =
             numberLength >= MaxNameCharacters
                 ? std::string()
@@ -150,4 +124,4 @@ TypeDraft DraftType(const photometry::PhotometricData& data, double luminaireFlu
     return draft;
 }
 
-} // namespace zorvel::dbtool
+} // namespace zorvel::importer

@@ -1,0 +1,58 @@
+#include "importer/luminaire_import.h"
+
+#include "importer/import_error.h"
+#include "importer/type_draft.h"
+#include "photometry/factor_table.h"
+#include "photometry/light_distribution.h"
+#include "photometry/photometric_file.h"
+#include "photometry/photometry_error.h"
+#include "text/path_text.h"
+
+namespace zorvel::importer {
+
+NewLuminaireType PrepareLuminaireType(const ImportRequest& request, const PictureMaker& picture) {
+    const std::string fileName = text::PathText(request.photometricFile);
+    try {
+        const auto data = photometry::ReadPhotometricFile(request.photometricFile);
+        const std::string fileStem = text::PathText(request.photometricFile.stem());
+        TypeDraft draft = DraftType(data, photometry::ReferenceFlux(data), request.name, fileStem);
+
+        NewLuminaireType type;
+        type.displayName = std::move(draft.displayName);
+        type.avgToMinRatio = request.avgToMinRatio;
+        type.lamps = std::move(draft.lamps);
+        type.factors = photometry::ComputeFactorTable(data, request.method);
+        type.pictureBytes = picture(PolarCurvesOf(data));
+        if (type.pictureBytes.empty()) {
+            const std::string reason = "the picture cannot be encoded as JPEG";
+            throw ImportError(fileName, 0, reason, reason);
+        }
+        type.nameHint = fileStem;
+        return type;
+    } catch (const photometry::PhotometryError& error) {
+        throw ImportError(error.file(), error.line(), error.reason(), error.what());
+    } catch (const ImportError&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        throw ImportError(fileName, 0, error.what(), error.what());
+    }
+}
+
+ImportedType AddPreparedType(const std::filesystem::path& databaseFolder,
+                             const NewLuminaireType& type) {
+    try {
+        const AddedLuminaireType added = AddLuminaireType(databaseFolder, type);
+        return ImportedType{added.position + 1, type.displayName, type.lamps,       type.factors,
+                            added.tableFile,    added.lampFile,   added.pictureFile};
+    } catch (const std::runtime_error& error) {
+        // A refused or failed update names what it concerns in its message.
+        throw ImportError(text::PathText(databaseFolder), 0, error.what(), error.what());
+    }
+}
+
+ImportedType ImportLuminaireType(const std::filesystem::path& databaseFolder,
+                                 const ImportRequest& request, const PictureMaker& picture) {
+    return AddPreparedType(databaseFolder, PrepareLuminaireType(request, picture));
+}
+
+} // namespace zorvel::importer

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "calc/factor_rows.h"
+#include "calc/lamp.h"
+#include "db/database_import.h"
+#include "importer/polar_curves.h"
+#include "photometry/direct_ratio_method.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorvel::importer {
+
+// What to import: a manufacturer's photometric file and the choices the person made.
+struct ImportRequest {
+    std::filesystem::path photometricFile; // EULUMDAT .ldt or IESNA LM-63 .ies
+    std::optional<std::string> name;       // the display name as typed (UTF-8); else from the file
+    double avgToMinRatio = 1.15;           // average to minimum illuminance, 1 or more
+    photometry::DirectRatioMethod method = photometry::DirectRatioMethod::FluxCode;
+};
+
+// Draws a luminaire's picture from its light distribution and returns the bytes of a JPEG
+// file, empty when it cannot be encoded. The drawing needs Qt Gui, which the import itself does
+// not use: the caller hands in PolarPictureJpeg (importer/polar_picture.h).
+using PictureMaker = std::function<std::string(const PolarCurves&)>;
+
+// A luminaire type that an import added to a database.
+struct ImportedType {
+    int number = 0;          // its number in the program's list of types, from 1 (the last)
+    std::string displayName; // UTF-8
+    LampList lamps;
+    FactorRows factors{};  // the utilization factors written, fractions [row][column]
+    std::string tableFile; // the new files' names inside "Dbase"
+    std::string lampFile;
+    std::string pictureFile;
+};
+
+// Reads the photometric file and computes the new type: its display name and lamps (see
+// DraftType), its utilization factors and its picture. Touches no folder, so that a bad file
+// can be refused before a database is created or changed. Throws ImportError.
+NewLuminaireType PrepareLuminaireType(const ImportRequest& request, const PictureMaker& picture);
+
+// Adds a prepared type at the end of the database in `databaseFolder` (which holds zorvel.ini
+// and Dbase), all or nothing (see AddLuminaireType). Throws ImportError; the database is then
+// byte for byte as it was.
+ImportedType AddPreparedType(const std::filesystem::path& databaseFolder,
+                             const NewLuminaireType& type);
+
+// The whole import: a photometric file becomes a new luminaire type, with its table, lamps
+// and picture, in the database in `databaseFolder`. Throws ImportError and then leaves the
+// database as it was.
+ImportedType ImportLuminaireType(const std::filesystem::path& databaseFolder,
+                                 const ImportRequest& request, const PictureMaker& picture);
+
+} // namespace zorvel::importer
