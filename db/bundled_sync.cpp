@@ -9,6 +9,7 @@
 #include "db/file_names.h"
 #include "db/file_writing.h"
 #include "db/temporary_files.h"
+#include "db/unfinished_changes.h"
 
 #include <algorithm>
 #include <deque>
@@ -80,7 +81,8 @@ public:
         }
         plan_.bundledBytes = ReadWholeFile(bundled_ / CatalogueFileName);
         const std::filesystem::path record = user_ / BundledRecordFileName;
-        if (Exists(record)) {
+        recordFound_ = Exists(record);
+        if (recordFound_) {
             const std::string recordBytes = ReadWholeFile(record);
             plan_.recordChanged = recordBytes != plan_.bundledBytes;
             try {
@@ -247,6 +249,16 @@ private:
         if (found != nullptr) {
             return found->name;
         }
+        // A copy of the file under its name (the earlier full copy, or a sync cut short while
+        // taking it over) becomes the link.
+        const std::filesystem::path copy = LuminaireFilePath(bundledName, user_);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(copy, error)) &&
+            SameBytes(copy, BundledPath(bundledName))) {
+            plan_.replacements.emplace_back(copy, BundledPath(bundledName));
+            links_.push_back({PathText(copy.filename()), bundledName});
+            return links_.back().name;
+        }
         std::string name = bundledName;
         for (int number = 2; taken_.contains(FoldFileNameCase(name)); ++number) {
             name = WithNumber(bundledName, number);
@@ -278,9 +290,10 @@ private:
         }
         const std::filesystem::path help = user_ / HelpFileName;
         const auto status = std::filesystem::symlink_status(help, error);
-        const bool replace =
-            !std::filesystem::exists(status) || IsDanglingLink(help) ||
-            (std::filesystem::is_regular_file(status) && SameBytes(help, bundledHelp));
+        // The earlier full copy only ever copied the help: its copy may go, changed or not.
+        const bool copied = std::filesystem::is_regular_file(status) &&
+                            (!recordFound_ || SameBytes(help, bundledHelp));
+        const bool replace = !std::filesystem::exists(status) || IsDanglingLink(help) || copied;
         if (replace) {
             plan_.replacements.emplace_back(help, std::filesystem::canonical(bundledHelp));
         }
@@ -292,7 +305,8 @@ private:
     std::filesystem::path bundledDbase_;
     LuminaireCatalogue bundledCatalogue_;
     std::map<std::string, CatalogueRow> lastSynced_; // the record's types by key
-    bool hasRecord_ = false;
+    bool hasRecord_ = false;                         // a record that reads
+    bool recordFound_ = false;                       // any record: none means an earlier full copy
     std::vector<Link> links_;     // in the user's Dbase, and the copies about to become links
     std::set<std::string> taken_; // names in the user's Dbase or catalogue, letter case folded
     SyncPlan plan_;
@@ -330,13 +344,16 @@ bool Sync(const std::filesystem::path& userFolder, const std::filesystem::path& 
         throw DatabaseError(std::string("the database does not read cleanly (") + problem.what() +
                             "); run \"zorvel-db check\" and repair it first");
     }
-    if (PlanSync(userFolder, bundledFolder, catalogue).Empty()) {
-        return false; // a look without the lock: most starts find nothing to do
+    // A look without the lock first: most starts find nothing to do. What changes cut short
+    // left is cleared on the way, as every change does.
+    const bool leftovers = !UnfinishedChanges(userFolder, catalogue).empty();
+    if (!leftovers && PlanSync(userFolder, bundledFolder, catalogue).Empty()) {
+        return false;
     }
     DatabaseChange change(userFolder, lockWait);
     SyncPlan plan = PlanSync(userFolder, bundledFolder, change.catalogue());
     if (plan.Empty()) {
-        return false;
+        return leftovers;
     }
     // Copies become links first: either way the files read the same.
     for (const auto& [file, target] : plan.replacements) {

@@ -6,7 +6,8 @@
 namespace zorvel {
 
 // Brings the user's database in `userFolder` up to date with the bundled one in
-// `bundledFolder`, as a package update leaves it. Returns whether anything changed.
+// `bundledFolder`, as a package update leaves it, and clears what changes cut short left (see
+// DatabaseChange). Returns whether anything changed.
 //
 // The bundled types of the user's catalogue are the ones whose table file is a link into the
 // bundled Dbase (see bundled_links.h). After the sync the catalogue holds, in this order:
@@ -17,13 +18,14 @@ namespace zorvel {
 // - then the user's own types in their order, their entries byte for byte as they were.
 // A type the package dropped goes, and its links with it. So a package that adds a type moves
 // the user's own types one place down: the same rule every time. The help becomes a link to
-// the bundled help when missing, dangling or byte for byte the same; the record
+// the bundled help when missing, dangling or byte for byte the same (or when the earlier full
+// copy made it); the record
 // (BundledRecordFileName) then holds the bundled catalogue.
 //
 // A database made by the earlier full copy is taken over on the way: a type whose three files
 // are byte for byte the bundled type's of the same table file gets links in their place; a
-// type whose files differ (the package changed them since) stays as the user's own, so the
-// user may see the old one beside the new.
+// type whose files differ (the package or the user changed them since) stays as the user's
+// own, so the user may see the old one beside the new one.
 //
 // Runs as one change (see DatabaseChange) under the database's lock, waiting at most
 // `lockWait`; it looks first without the lock and takes it only when there is something to do.

@@ -57,7 +57,7 @@ public:
 
     // Puts a symbolic link to `target` in place of `file` (in the database folder or in Dbase)
     // at once: the link is made under a temporary name and renamed over it. Only for a file
-    // that reads the same as `target`, so that the change may stop before or after it.
+    // that may be either, so that the change may stop before or after it: a copy of `target`.
     void ReplaceWithLink(const std::filesystem::path& file, const std::filesystem::path& target);
 
     // Puts `newCatalogue` in place of the catalogue, then removes the planned files that it

@@ -1,0 +1,48 @@
+#include "db/coding_guess.h"
+
+#include "text/utf8.h"
+
+#include <fstream>
+#include <string>
+
+namespace zorvel {
+
+namespace {
+
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::size_t LongestSequence = 4;
+constexpr std::streamsize JudgedBytes = 1024 * 1024;
+
+} // namespace
+
+bool LooksLikeUtf8WithoutMark(std::string_view bytes) {
+    if (bytes.starts_with(Utf8Mark)) {
+        return false;
+    }
+    bool beyondAscii = false;
+    while (!bytes.empty()) {
+        const text::DecodedUtf8 decoded = text::DecodeUtf8(bytes);
+        if (decoded.length == 0) {
+            // Well-formed but cut short at the end: the rest of the file would tell.
+            const bool cutShort =
+                bytes.size() < LongestSequence && static_cast<unsigned char>(bytes.front()) >= 0xC2;
+            return cutShort && beyondAscii;
+        }
+        beyondAscii = beyondAscii || decoded.length > 1;
+        bytes.remove_prefix(decoded.length);
+    }
+    return beyondAscii;
+}
+
+bool FileLooksLikeUtf8WithoutMark(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(JudgedBytes), '\0');
+    in.read(bytes.data(), JudgedBytes);
+    if (in.bad()) {
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return LooksLikeUtf8WithoutMark(bytes);
+}
+
+} // namespace zorvel
