@@ -13,6 +13,20 @@ constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 constexpr std::size_t LongestSequence = 4;
 constexpr std::streamsize JudgedBytes = 1024 * 1024;
 
+// A lead byte and fewer continuation bytes than it calls for, up to the end of `bytes`.
+bool IsCutShortSequence(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    if (bytes.size() >= LongestSequence || lead < 0xC2 || lead > 0xF4) {
+        return false;
+    }
+    for (const char c : bytes.substr(1)) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool LooksLikeUtf8WithoutMark(std::string_view bytes) {
@@ -24,9 +38,7 @@ bool LooksLikeUtf8WithoutMark(std::string_view bytes) {
         const text::DecodedUtf8 decoded = text::DecodeUtf8(bytes);
         if (decoded.length == 0) {
             // Well-formed but cut short at the end: the rest of the file would tell.
-            const bool cutShort =
-                bytes.size() < LongestSequence && static_cast<unsigned char>(bytes.front()) >= 0xC2;
-            return cutShort && beyondAscii;
+            return beyondAscii && IsCutShortSequence(bytes);
         }
         beyondAscii = beyondAscii || decoded.length > 1;
         bytes.remove_prefix(decoded.length);
