@@ -5,13 +5,14 @@
 
 namespace zorvel::dbtool {
 
-// Copies the bundled database into DIR, which then holds a database of the user's own.
+// Makes DIR a database of the user's own from the bundled one: its catalogue copied, links to
+// the bundled files and help.
 int RunInit(const CommandContext& context) {
     const auto folder = DatabaseFolder(context);
     const auto bundled = BundledDatabaseFolder(context.environment);
     CopyBundledDatabase(bundled, folder);
-    context.out << "copied the bundled database " << TerminalText(PathText(bundled)) << " into "
-                << TerminalText(PathText(folder)) << '\n';
+    context.out << "made a database from the bundled one " << TerminalText(PathText(bundled))
+                << " into " << TerminalText(PathText(folder)) << '\n';
     return 0;
 }
 

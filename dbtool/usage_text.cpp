@@ -35,7 +35,8 @@ Commands:
                                 crosswise and endwise, for the luminaire's flux
       --spacing 0.25|1          luminaire spacing over H (default 0.25; CIE 190 uses 1)
       --csv                     comma-separated: a header line, then one line per room
-  init [DIR]                    copy the bundled database into DIR to extend it
+  init [DIR]                    make DIR a database of the bundled types (linked, so
+                                they follow the package) to extend it
 
   --help                        this text
   --version                     the program's version
