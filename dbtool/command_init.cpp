@@ -11,8 +11,8 @@ int RunInit(const CommandContext& context) {
     const auto folder = DatabaseFolder(context);
     const auto bundled = BundledDatabaseFolder(context.environment);
     CopyBundledDatabase(bundled, folder);
-    context.out << "made a database from the bundled one " << TerminalText(PathText(bundled))
-                << " into " << TerminalText(PathText(folder)) << '\n';
+    context.out << "made the database " << TerminalText(PathText(folder))
+                << " from the bundled one " << TerminalText(PathText(bundled)) << '\n';
     return 0;
 }
 
