@@ -1,5 +1,6 @@
 // Zorvel: interior lighting design by the utilization-factor (lumen) method.
 
+#include "app/bundled_follow.h"
 #include "app/command_line.h"
 #include "app/qt_translations.h"
 #include "ui/main_window.h"
@@ -36,7 +37,8 @@ int main(int argc, char* argv[]) {
     zorvel::InstallQtTranslations(app);
     app.setWindowIcon(zorvel::ProgramIcon());
 
-    zorvel::Zorvel window; // created hidden; start-up shows it
+    zorvel::FollowBundledDatabase(); // a package update reaches the user's database
+    zorvel::Zorvel window;           // created hidden; start-up shows it
     if (!zorvel::StartUp(window)) {
         return 1; // the database is broken; the user has been told
     }

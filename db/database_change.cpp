@@ -39,8 +39,9 @@ bool CatalogueNames(const LuminaireCatalogue& catalogue, std::string_view fileNa
     });
 }
 
-DatabaseChange::DatabaseChange(const std::filesystem::path& databaseFolder)
-    : folder_(databaseFolder), lock_(databaseFolder) {
+DatabaseChange::DatabaseChange(const std::filesystem::path& databaseFolder,
+                               std::chrono::milliseconds lockWait)
+    : folder_(databaseFolder), lock_(databaseFolder, lockWait) {
     catalogue_ = ReadCleanCatalogue(folder_);
     FinishUnfinishedChange();
     RemoveStaleTemporaries();
@@ -113,6 +114,24 @@ void DatabaseChange::CreateFile(const std::string& name, std::string_view bytes)
     }
     RenameFile(temporary, file);
     created_.push_back(file);
+}
+
+void DatabaseChange::CreateLink(const std::string& name, const std::filesystem::path& target) {
+    if (std::find(planned_.begin(), planned_.end(), name) == planned_.end()) {
+        throw DatabaseError(name, 0, "the file is not in the change's plan");
+    }
+    const std::filesystem::path file = dbase() / Utf8FileName(name);
+    CreateSymbolicLink(target, file);
+    created_.push_back(file);
+}
+
+void DatabaseChange::ReplaceWithLink(const std::filesystem::path& file,
+                                     const std::filesystem::path& target) {
+    const std::filesystem::path temporary = TemporaryFileName(file);
+    temporaries_.push_back(temporary);
+    CreateSymbolicLink(target, temporary);
+    RenameFile(temporary, file);
+    SyncFolder(file.parent_path());
 }
 
 void DatabaseChange::Commit(const std::string& newCatalogue, const LuminaireCatalogue& expected,

@@ -3,6 +3,7 @@
 #include "db/catalogue.h"
 #include "db/database_lock.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,7 +32,8 @@ namespace zorvel {
 // Errors throw DatabaseError.
 class DatabaseChange {
 public:
-    explicit DatabaseChange(const std::filesystem::path& databaseFolder);
+    explicit DatabaseChange(const std::filesystem::path& databaseFolder,
+                            std::chrono::milliseconds lockWait = DatabaseLock::DefaultWait);
     ~DatabaseChange();
     DatabaseChange(const DatabaseChange&) = delete;
     DatabaseChange& operator=(const DatabaseChange&) = delete;
@@ -48,6 +50,15 @@ public:
 
     // Creates `name` in Dbase, which must be planned and must not exist, with `bytes`.
     void CreateFile(const std::string& name, std::string_view bytes);
+
+    // Creates `name` in Dbase, which must be planned and must not exist, as a symbolic link to
+    // `target` (an absolute path).
+    void CreateLink(const std::string& name, const std::filesystem::path& target);
+
+    // Puts a symbolic link to `target` in place of `file` (in the database folder or in Dbase)
+    // at once: the link is made under a temporary name and renamed over it. Only for a file
+    // that may be either, so that the change may stop before or after it: a copy of `target`.
+    void ReplaceWithLink(const std::filesystem::path& file, const std::filesystem::path& target);
 
     // Puts `newCatalogue` in place of the catalogue, then removes the planned files that it
     // does not name. The bytes must read back as `expected`; else nothing changes and the

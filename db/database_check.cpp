@@ -1,6 +1,8 @@
 #include "db/database_check.h"
 
+#include "db/bundled_links.h"
 #include "db/catalogue.h"
+#include "db/coding_guess.h"
 #include "db/database_error.h"
 #include "db/file_names.h"
 #include "db/luminaire_files.h"
@@ -16,6 +18,10 @@
 namespace zorvel {
 
 namespace {
+
+constexpr std::string_view UnmarkedUtf8Reason =
+    "the file is UTF-8 without the mark EF BB BF, so the program reads it as windows-1251 and "
+    "its letters come out garbled; save it as UTF-8 with BOM or in windows-1251";
 
 // What a file of a type is.
 enum class Role { LampList, Table, Picture };
@@ -34,6 +40,10 @@ public:
         }
         // A file that several types share is read once for each role it has.
         if (!checked_.insert({role, FoldFileNameCase(PathText(path.filename()))}).second) {
+            return;
+        }
+        if (IsDanglingLink(path)) {
+            AddDanglingLink(path);
             return;
         }
         switch (role) {
@@ -67,6 +77,20 @@ public:
         problems_.push_back({PathText(inside ? relative : path), field, reason, line});
     }
 
+    // A link whose file is gone, such as one into a bundled database that an update changed.
+    void AddDanglingLink(const std::filesystem::path& path) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        Add(path, 0, "the link points to " + PathText(target) + ", which does not exist");
+    }
+
+    // Cyrillic text in a UTF-8 file without the mark reads garbled, though the file reads.
+    void CheckCoding(const std::filesystem::path& path) {
+        if (FileLooksLikeUtf8WithoutMark(path)) {
+            Add(path, 0, std::string(UnmarkedUtf8Reason));
+        }
+    }
+
     std::vector<DatabaseProblem> TakeProblems() { return std::move(problems_); }
 
 private:
@@ -75,7 +99,9 @@ private:
             ReadLampList(path);
         } catch (const DatabaseError& error) {
             Add(path, error.field(), error.reason());
+            return;
         }
+        CheckCoding(path);
     }
 
     void CheckTable(const std::filesystem::path& path) {
@@ -131,6 +157,8 @@ std::vector<DatabaseProblem> CheckDatabase(const std::filesystem::path& database
     if (catalogue.error) {
         checker.Add(databaseFolder / CatalogueFileName, catalogue.error->field(),
                     catalogue.error->reason());
+    } else {
+        checker.CheckCoding(databaseFolder / CatalogueFileName);
     }
     for (const CatalogueRow& row : catalogue.rows) {
         checker.CheckFile(row.LampFile, Role::LampList);
@@ -139,6 +167,9 @@ std::vector<DatabaseProblem> CheckDatabase(const std::filesystem::path& database
         if (readPhotometricFile) {
             checker.CheckPhotometricFiles(row.TableFile, readPhotometricFile);
         }
+    }
+    if (IsDanglingLink(databaseFolder / HelpFileName)) {
+        checker.AddDanglingLink(databaseFolder / HelpFileName);
     }
     std::vector<DatabaseProblem> problems = checker.TakeProblems();
     for (DatabaseProblem& leftover : UnfinishedChanges(databaseFolder, catalogue.rows)) {

@@ -1,5 +1,6 @@
 #include "db/database_copy.h"
 
+#include "db/bundled_links.h"
 #include "db/catalogue.h"
 #include "db/database_error.h"
 #include "db/file_writing.h"
@@ -13,8 +14,6 @@
 namespace zorvel {
 
 namespace {
-
-constexpr const char* HelpFileName = "zorvelhelp.rtf";
 
 bool Exists(const std::filesystem::path& path) {
     std::error_code ignored;
@@ -107,8 +106,8 @@ void CopyBundledDatabase(const std::filesystem::path& from, const std::filesyste
     if (!to.has_filename()) {
         to = to.parent_path(); // "folder/" names the folder
     }
-    const std::filesystem::path dbaseFrom = from / DatabaseFolderName;
-    for (const char* name : {CatalogueFileName, DatabaseFolderName, HelpFileName}) {
+    for (const char* name :
+         {CatalogueFileName, DatabaseFolderName, HelpFileName, BundledRecordFileName}) {
         if (Exists(to / name)) {
             throw DatabaseError(PathText(to / name) +
                                 " exists already: the folder holds a database");
@@ -128,13 +127,18 @@ void CopyBundledDatabase(const std::filesystem::path& from, const std::filesyste
     StagingFolder staging(toExists ? to : (to.parent_path().empty() ? "." : to.parent_path()));
     const std::filesystem::path dbaseTo = staging.path() / DatabaseFolderName;
     CreateFolders(dbaseTo);
+    // Links to the bundled files, so that a package update reaches the copy (see
+    // SyncWithBundled); the catalogue is the user's own, and the record says what it came from.
+    const std::filesystem::path bundledDbase = BundledDbaseOf(from);
     for (const std::filesystem::path& name : files) {
-        CopyFile(dbaseFrom / name, dbaseTo / name);
+        CreateSymbolicLink(bundledDbase / name, dbaseTo / name);
     }
     if (withHelp) {
-        CopyFile(from / HelpFileName, staging.path() / HelpFileName);
+        CreateSymbolicLink(std::filesystem::canonical(from / HelpFileName),
+                           staging.path() / HelpFileName);
     }
     CopyFile(from / CatalogueFileName, staging.path() / CatalogueFileName);
+    CopyFile(from / CatalogueFileName, staging.path() / BundledRecordFileName);
     SyncFolder(dbaseTo);
     SyncFolder(staging.path());
 
@@ -150,6 +154,7 @@ void CopyBundledDatabase(const std::filesystem::path& from, const std::filesyste
         if (withHelp) {
             order.push_back(HelpFileName);
         }
+        order.push_back(BundledRecordFileName);
         order.push_back(CatalogueFileName);
         for (const std::string& name : order) {
             Rename(staging.path() / name, to / name);

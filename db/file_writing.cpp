@@ -93,6 +93,15 @@ void RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
     }
 }
 
+void CreateSymbolicLink(const std::filesystem::path& target, const std::filesystem::path& link) {
+    PassFileStep(link);
+    std::error_code error;
+    std::filesystem::create_symlink(target, link, error);
+    if (error) {
+        Fail("the link to " + PathText(target) + " cannot be made", link, error.value());
+    }
+}
+
 void RemoveFile(const std::filesystem::path& file) {
     PassFileStep(file);
     std::error_code error;

@@ -22,6 +22,10 @@ void SyncFolder(const std::filesystem::path& folder);
 // Renames `from` to `to`, replacing a file `to` at once (never a moment without one).
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Creates the symbolic link `link` to `target` (an absolute path), at once whole. Never
+// replaces anything: fails when `link` exists already.
+void CreateSymbolicLink(const std::filesystem::path& target, const std::filesystem::path& link);
+
 // Removes `file`; nothing to do when it does not exist.
 void RemoveFile(const std::filesystem::path& file);
 

@@ -1,3 +1,4 @@
+#include "db/bundled_sync.h"
 #include "db/catalogue.h"
 #include "db/database_copy.h"
 #include "db/database_import.h"
@@ -69,6 +70,12 @@ int RunImport(const CommandContext& context) {
         CopyBundledDatabase(bundled, folder);
         context.out << "created the database " << TerminalText(text::PathText(folder)) << " from "
                     << TerminalText(text::PathText(bundled)) << '\n';
+    } else if (!arguments.folder || FollowsBundled(folder)) {
+        // A package update since the last change reaches the user's database first.
+        if (SyncWithBundled(folder, BundledDatabaseFolder(context.environment))) {
+            context.out << "brought the bundled types of " << TerminalText(text::PathText(folder))
+                        << " up to date\n";
+        }
     }
     const importer::ImportedType added = importer::AddPreparedType(folder, type);
 

@@ -8,13 +8,14 @@ namespace zorvel::dbtool {
 
 namespace {
 
-// Copies the bundled database into DIR, which then holds a database of the user's own.
+// Makes DIR a database of the user's own from the bundled one: its catalogue copied, links to
+// the bundled files and help.
 int RunInit(const CommandContext& context) {
     const auto folder = DatabaseFolder(context);
     const auto bundled = BundledDatabaseFolder(context.environment);
     CopyBundledDatabase(bundled, folder);
-    context.out << "copied the bundled database " << TerminalText(text::PathText(bundled))
-                << " into " << TerminalText(text::PathText(folder)) << '\n';
+    context.out << "made the database " << TerminalText(text::PathText(folder))
+                << " from the bundled one " << TerminalText(text::PathText(bundled)) << '\n';
     return 0;
 }
 
@@ -24,7 +25,8 @@ const Command InitCommand{
     .name = "init",
     .operand = Operand::None,
     .takesFolder = true,
-    .help = "copy the bundled database into DIR to extend it",
+    .help = "make DIR a database of the bundled types (linked, so they follow the package) to "
+            "extend it",
     .options = {},
     .run = RunInit,
 };

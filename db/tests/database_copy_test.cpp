@@ -28,7 +28,7 @@ void WriteSource(const TempFolder& source) {
     source.write("notes.txt", "not part of the database");
 }
 
-TEST(CopyBundledDatabase, CopiesTheCatalogueItsFilesAndTheHelp) {
+TEST(CopyBundledDatabase, CopiesTheCatalogueAndLinksToItsFilesAndTheHelp) {
     TempFolder source;
     WriteSource(source);
     for (const char* destination : {"new", "new/deeper/still", "existing-empty", "with-slash/"}) {
@@ -45,8 +45,13 @@ TEST(CopyBundledDatabase, CopiesTheCatalogueItsFilesAndTheHelp) {
                                  "Dbase/A.JPG", "Dbase/B.TBL", "Dbase/B.LMP", "Dbase/B.JPG"}) {
             ASSERT_TRUE(copied.contains(name)) << destination << ": " << name;
             EXPECT_EQ(copied.at(name), original.at(name)) << destination << ": " << name;
+            // The catalogue is the user's own; the rest refers to the bundled files.
+            EXPECT_EQ(std::filesystem::is_symlink(to / name), std::string(name) != "zorvel.ini")
+                << destination << ": " << name;
         }
-        EXPECT_EQ(copied.size(), 9u) << destination; // the eight files and Dbase, nothing else
+        EXPECT_EQ(copied.at("zorvel.bundled"), original.at("zorvel.ini")) << destination;
+        // The eight files, the record and Dbase, nothing else.
+        EXPECT_EQ(copied.size(), 10u) << destination;
         EXPECT_EQ(LoadCatalogue(to), LoadCatalogue(source.path()));
         // Nothing temporary is left beside the copy.
         for (const auto& entry : std::filesystem::directory_iterator(target.path())) {

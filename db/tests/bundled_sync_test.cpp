@@ -1,0 +1,337 @@
+// A user's database made from the bundled one follows package updates: the bundled folder is a
+// temporary one that a test changes as an update would (a changed table, a renamed, an added
+// and a removed type, new help), and the user's own types and edits must come through.
+
+#include "db/bundled_links.h"
+#include "db/bundled_sync.h"
+#include "db/catalogue.h"
+#include "db/database_check.h"
+#include "db/database_copy.h"
+#include "db/database_import.h"
+#include "db/database_remove.h"
+#include "db/database_rename.h"
+#include "db/file_steps.h"
+#include "db/luminaire_files.h"
+#include "db/tests/database_fixture.h"
+#include "db/unused_files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zorvel {
+namespace {
+
+using test::TempFolder;
+
+std::string TableOf(double factor) {
+    FactorRows factors{};
+    for (auto& row : factors) {
+        row.fill(factor);
+    }
+    return TableFileText(factors);
+}
+
+CatalogueRow Row(const std::string& name, const std::string& stem, double ratio) {
+    return {name, stem + ".TBL", stem + ".LMP", stem + ".JPG", ratio};
+}
+
+void WriteBundledType(const TempFolder& bundled, const std::string& stem, double factor = 0.5) {
+    bundled.write("Dbase/" + stem + ".TBL", TableOf(factor));
+    bundled.write("Dbase/" + stem + ".LMP", test::GoodLampList());
+    bundled.write("Dbase/" + stem + ".JPG", test::JpegBytes);
+}
+
+// The package as first installed: three types and the help.
+void WriteFirstPackage(const TempFolder& bundled) {
+    bundled.write(
+        CatalogueFileName,
+        CatalogueFileText({Row("Альфа", "A", 1.1), Row("Бета", "B", 1.2), Row("Гамма", "C", 1.3)}));
+    for (const char* stem : {"A", "B", "C"}) {
+        WriteBundledType(bundled, stem);
+    }
+    bundled.write(HelpFileName, "{\\rtf1 help 1}");
+}
+
+// An update: A's table changes, B is renamed, C goes, D comes (ahead of A), the help is new.
+void UpdatePackage(const TempFolder& bundled) {
+    WriteBundledType(bundled, "A", 0.7);
+    WriteBundledType(bundled, "D");
+    for (const char* file : {"Dbase/C.TBL", "Dbase/C.LMP", "Dbase/C.JPG"}) {
+        std::filesystem::remove(bundled.path() / file);
+    }
+    bundled.write(CatalogueFileName,
+                  CatalogueFileText({Row("Дельта", "D", 1.4), Row("Альфа", "A", 1.1),
+                                     Row("Бета новая", "B", 1.25)}));
+    bundled.write(HelpFileName, "{\\rtf1 help 2}");
+}
+
+NewLuminaireType OwnType(const std::string& name) {
+    NewLuminaireType type;
+    type.displayName = name;
+    type.lamps = {{"LED 40", 4000}};
+    for (auto& row : type.factors) {
+        row.fill(0.45);
+    }
+    type.pictureBytes = test::JpegBytes;
+    type.nameHint = "own";
+    return type;
+}
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const CatalogueRow& row : LoadCatalogue(folder)) {
+        names.push_back(row.DisplayName);
+    }
+    return names;
+}
+
+// Problems of the check and files no type uses, one line each; empty for a clean database.
+std::string Findings(const std::filesystem::path& folder) {
+    std::string text;
+    for (const auto& found : CheckDatabase(folder)) {
+        text += found.Text() + "\n";
+    }
+    for (const auto& found : UnusedFiles(folder)) {
+        text += found.Text() + "\n";
+    }
+    return text;
+}
+
+// A user's database from the first package, with one type of the user's own.
+struct Databases {
+    TempFolder bundled;
+    TempFolder home;
+    std::filesystem::path user = home.path() / "zorvel";
+
+    Databases() {
+        WriteFirstPackage(bundled);
+        CopyBundledDatabase(bundled.path(), user);
+        AddLuminaireType(user, OwnType("Мой"));
+    }
+};
+
+const std::vector<std::string> AfterUpdate = {"Дельта", "Альфа", "Бета новая", "Мой"};
+
+TEST(SyncWithBundled, TheUserSeesTheUpdatedPackageAndKeepsTheirOwnTypes) {
+    Databases databases;
+    const std::string before = test::FileBytes(databases.user / CatalogueFileName);
+    const std::string ownRow = before.substr(before.rfind("\r\n\"") + 2); // the last entry
+    const auto bundledBefore = test::Snapshot(databases.bundled.path());
+    EXPECT_FALSE(SyncWithBundled(databases.user, databases.bundled.path()));
+    EXPECT_EQ(test::Snapshot(databases.bundled.path()), bundledBefore);
+
+    UpdatePackage(databases.bundled);
+    const auto bundledUpdated = test::Snapshot(databases.bundled.path());
+    EXPECT_TRUE(SyncWithBundled(databases.user, databases.bundled.path()));
+    EXPECT_EQ(test::Snapshot(databases.bundled.path()), bundledUpdated); // only read
+
+    EXPECT_EQ(Names(databases.user), AfterUpdate);
+    const LuminaireCatalogue catalogue = LoadCatalogue(databases.user);
+    EXPECT_EQ(catalogue[2].AvgToMinRatio, 1.25);
+    const UtilTable alpha =
+        ReadUtilTable(LuminaireFilePath(catalogue[1].TableFile, databases.user));
+    EXPECT_NEAR(alpha.at(0, 0), 0.7, 1e-9); // the package's new factors, through the link
+    EXPECT_EQ(test::FileBytes(databases.user / HelpFileName), "{\\rtf1 help 2}");
+    // The user's own entry is kept byte for byte, now after the package's types.
+    const std::string text = test::FileBytes(databases.user / CatalogueFileName);
+    EXPECT_TRUE(text.ends_with(ownRow)) << text;
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(databases.user / "Dbase/C.TBL")));
+    EXPECT_EQ(test::FileBytes(databases.user / BundledRecordFileName),
+              test::FileBytes(databases.bundled.path() / CatalogueFileName));
+    EXPECT_EQ(Findings(databases.user), "");
+    EXPECT_FALSE(SyncWithBundled(databases.user, databases.bundled.path())); // nothing left
+}
+
+TEST(SyncWithBundled, TheUsersRemovalAndRenamingOfBundledTypesStay) {
+    Databases databases;
+    RemoveLuminaireType(databases.user, 0);               // Альфа
+    RenameLuminaireType(databases.user, 1, "Гамма своя"); // Гамма
+    EXPECT_TRUE(std::filesystem::exists(databases.bundled.path() / "Dbase/A.TBL"));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(databases.user / "Dbase/A.TBL")));
+    EXPECT_FALSE(SyncWithBundled(databases.user, databases.bundled.path()));
+    EXPECT_EQ(Names(databases.user), (std::vector<std::string>{"Бета", "Гамма своя", "Мой"}));
+
+    UpdatePackage(databases.bundled);
+    EXPECT_TRUE(SyncWithBundled(databases.user, databases.bundled.path()));
+    // Альфа stays removed, Бета takes the package's new name, Гамма went with the package.
+    EXPECT_EQ(Names(databases.user), (std::vector<std::string>{"Дельта", "Бета новая", "Мой"}));
+    EXPECT_EQ(Findings(databases.user), "");
+}
+
+TEST(SyncWithBundled, AnEarlierFullCopyBecomesLinksWhereTheFilesAreTheSame) {
+    TempFolder bundled;
+    WriteFirstPackage(bundled);
+    TempFolder user;
+    std::filesystem::copy(bundled.path(), user.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    user.write("Dbase/B.TBL", TableOf(0.3)); // the package changed it since the copy
+    AddLuminaireType(user.path(), OwnType("Мой"));
+    UpdatePackage(bundled);
+
+    EXPECT_TRUE(SyncWithBundled(user.path(), bundled.path()));
+    // The copies that differ from the package's files now stay as the user's own types, beside
+    // the package's: Альфа (the package's table changed), Бета (the user's), Гамма (gone).
+    EXPECT_EQ(Names(user.path()), (std::vector<std::string>{"Дельта", "Альфа", "Бета новая",
+                                                            "Альфа", "Бета", "Гамма", "Мой"}));
+    const LuminaireCatalogue catalogue = LoadCatalogue(user.path());
+    EXPECT_TRUE(
+        std::filesystem::is_symlink(LuminaireFilePath(catalogue[1].TableFile, user.path())));
+    EXPECT_TRUE(std::filesystem::is_symlink(user.path() / HelpFileName));
+    EXPECT_EQ(test::FileBytes(user.path() / HelpFileName), "{\\rtf1 help 2}");
+    EXPECT_EQ(Findings(user.path()), "");
+}
+
+TEST(SyncWithBundled, ANewBundledFileTakesAnotherNameBesideTheUsersOwn) {
+    Databases databases;
+    databases.home.write("zorvel/Dbase/D.TBL", TableOf(0.2)); // the user's own file
+    std::string catalogue = test::FileBytes(databases.user / CatalogueFileName);
+    catalogue.replace(0, 1, "5");
+    catalogue += "\"Свой D\",D.TBL,OWN.LMP,OWN.JPG,1\r\n";
+    databases.home.write("zorvel/zorvel.ini", catalogue);
+    UpdatePackage(databases.bundled);
+
+    EXPECT_TRUE(SyncWithBundled(databases.user, databases.bundled.path()));
+    const LuminaireCatalogue rows = LoadCatalogue(databases.user);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].TableFile, "D-2.TBL");
+    EXPECT_EQ(rows[4].TableFile, "D.TBL");
+    EXPECT_NEAR(ReadUtilTable(LuminaireFilePath("D.TBL", databases.user)).at(0, 0), 0.2, 1e-9);
+    EXPECT_EQ(Findings(databases.user), "");
+}
+
+TEST(DatabaseCheck, ReportsDanglingLinksAndListsUnusedOnes) {
+    Databases databases;
+    std::filesystem::remove(databases.bundled.path() / "Dbase/B.LMP");
+    std::filesystem::remove(databases.bundled.path() / HelpFileName);
+    std::filesystem::create_symlink(databases.bundled.path() / "Dbase/A.TBL",
+                                    databases.user / "Dbase/SPARE.TBL");
+    std::vector<std::string> lines;
+    for (const auto& problem : CheckDatabase(databases.user)) {
+        lines.push_back(problem.file + " " + problem.reason.substr(0, 18));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Dbase/B.LMP the link points to",
+                                               "zorvelhelp.rtf the link points to"}));
+    const auto unused = UnusedFiles(databases.user);
+    ASSERT_EQ(unused.size(), 1u);
+    EXPECT_EQ(unused[0].file, "Dbase/SPARE.TBL");
+}
+
+// Every write, flush, rename and removal of a sync fails or ends the process in turn. The user's
+// catalogue is then the one before or the one after, and the next sync completes it cleanly.
+struct SyncCase {
+    const char* name;
+    std::function<void(Databases&)> prepare;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+};
+
+const std::vector<SyncCase>& SyncCases() {
+    static const std::vector<SyncCase> cases = {
+        {"update",
+         [](Databases& d) { UpdatePackage(d.bundled); },
+         {"Альфа", "Бета", "Гамма", "Мой"},
+         AfterUpdate},
+        {"migration",
+         [](Databases& d) {
+             // An earlier full copy: regular files in place of the links, no record.
+             for (const char* name : {"A.TBL", "A.LMP", "A.JPG", "B.TBL", "B.LMP", "B.JPG", "C.TBL",
+                                      "C.LMP", "C.JPG"}) {
+                 const auto link = d.user / "Dbase" / name;
+                 const std::string bytes = test::FileBytes(link);
+                 std::filesystem::remove(link);
+                 d.home.write(std::filesystem::path("zorvel/Dbase") / name, bytes);
+             }
+             std::filesystem::remove(d.user / HelpFileName);
+             d.home.write("zorvel/zorvelhelp.rtf", "{\\rtf1 help 1}");
+             std::filesystem::remove(d.user / BundledRecordFileName);
+             UpdatePackage(d.bundled);
+         },
+         {"Альфа", "Бета", "Гамма", "Мой"},
+         // Альфа's table and all of Гамма are no longer the package's: those stay the user's.
+         {"Дельта", "Альфа", "Бета новая", "Альфа", "Гамма", "Мой"}},
+    };
+    return cases;
+}
+
+class SyncSteps : public testing::TestWithParam<SyncCase> {};
+
+long StepsOf(const SyncCase& c) {
+    Databases databases;
+    c.prepare(databases);
+    SetFileStepTrap({});
+    SyncWithBundled(databases.user, databases.bundled.path());
+    return FileStepsTaken();
+}
+
+void ExpectCompletedByTheNextSync(Databases& databases, const SyncCase& c) {
+    SyncWithBundled(databases.user, databases.bundled.path());
+    EXPECT_EQ(Names(databases.user), c.after);
+    EXPECT_EQ(Findings(databases.user), "");
+    EXPECT_FALSE(SyncWithBundled(databases.user, databases.bundled.path()));
+}
+
+TEST_P(SyncSteps, FailingAtAnyStepKeepsTheCatalogueBeforeOrAfter) {
+    const SyncCase& c = GetParam();
+    const long steps = StepsOf(c);
+    ASSERT_GT(steps, 5);
+    for (long step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(std::string(c.name) + ": failing step " + std::to_string(step));
+        Databases databases;
+        c.prepare(databases);
+        SetFileStepTrap({.failAt = step});
+        bool done = true;
+        try {
+            SyncWithBundled(databases.user, databases.bundled.path());
+        } catch (const DatabaseError& error) {
+            done = false;
+            EXPECT_NE(std::string(error.what()).find("No space left"), std::string::npos);
+        }
+        SetFileStepTrap({});
+        EXPECT_EQ(Names(databases.user), done ? c.after : c.before);
+        ExpectCompletedByTheNextSync(databases, c);
+    }
+}
+
+TEST_P(SyncSteps, KilledAtAnyStepLeavesTheCatalogueBeforeOrAfter) {
+    const SyncCase& c = GetParam();
+    const long steps = StepsOf(c);
+    for (long step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(std::string(c.name) + ": killed at step " + std::to_string(step));
+        Databases databases;
+        c.prepare(databases);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SetFileStepTrap({.killAt = step});
+            try {
+                SyncWithBundled(databases.user, databases.bundled.path());
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), FileStepKillStatus);
+        const std::vector<std::string> names = Names(databases.user);
+        EXPECT_TRUE(names == c.after || names == c.before);
+        ExpectCompletedByTheNextSync(databases, c);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sync, SyncSteps, testing::ValuesIn(SyncCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zorvel
