@@ -39,6 +39,25 @@ bool CatalogueNames(const LuminaireCatalogue& catalogue, std::string_view fileNa
     });
 }
 
+std::string FileStem(std::string_view fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    return std::string(dot == std::string_view::npos ? fileName : fileName.substr(0, dot));
+}
+
+bool CatalogueUses(const LuminaireCatalogue& catalogue, std::string_view fileName) {
+    if (CatalogueNames(catalogue, fileName)) {
+        return true;
+    }
+    const std::string folded = FoldFileNameCase(fileName);
+    return std::any_of(catalogue.begin(), catalogue.end(), [&](const CatalogueRow& row) {
+        const std::string stem = FileStem(row.TableFile);
+        return std::any_of(KeptPhotometricExtensions.begin(), KeptPhotometricExtensions.end(),
+                           [&](std::string_view extension) {
+                               return FoldFileNameCase(stem + std::string(extension)) == folded;
+                           });
+    });
+}
+
 DatabaseChange::DatabaseChange(const std::filesystem::path& databaseFolder,
                                std::chrono::milliseconds lockWait)
     : folder_(databaseFolder), lock_(databaseFolder, lockWait) {
@@ -73,7 +92,7 @@ void DatabaseChange::FinishUnfinishedChange() {
     }
     // A damaged journal is no guide to which files to remove: those stay, as orphans.
     for (const std::string& name : journal->dbaseFiles) {
-        if (!CatalogueNames(catalogue_, name)) {
+        if (!CatalogueUses(catalogue_, name)) {
             RemoveFile(dbase() / Utf8FileName(name));
         }
     }
@@ -163,7 +182,7 @@ void DatabaseChange::Commit(const std::string& newCatalogue, const LuminaireCata
         SyncFolder(folder_);
         if (journalWritten_) {
             for (const std::string& name : planned_) {
-                if (!CatalogueNames(catalogue_, name)) {
+                if (!CatalogueUses(catalogue_, name)) {
                     RemoveFile(dbase() / Utf8FileName(name));
                 }
             }

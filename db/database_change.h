@@ -3,6 +3,7 @@
 #include "db/catalogue.h"
 #include "db/database_lock.h"
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -87,5 +88,16 @@ std::filesystem::path Utf8FileName(std::string_view name);
 
 // Whether `catalogue` names `fileName`, letter case aside.
 bool CatalogueNames(const LuminaireCatalogue& catalogue, std::string_view fileName);
+
+// The extensions of a type's kept photometric file, in the order they are looked for.
+inline constexpr std::array<std::string_view, 2> KeptPhotometricExtensions = {".LDT", ".IES"};
+
+// `fileName` up to its last period (all of it when it has none).
+std::string FileStem(std::string_view fileName);
+
+// Whether a type of `catalogue` uses `fileName`, letter case aside: the catalogue names it, or
+// it is the kept photometric file of a type (its table file's stem with .LDT or .IES), which
+// belongs to the type although the catalogue does not name it.
+bool CatalogueUses(const LuminaireCatalogue& catalogue, std::string_view fileName);
 
 } // namespace zorvel

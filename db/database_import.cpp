@@ -7,9 +7,12 @@
 #include "db/database_text.h"
 #include "db/luminaire_files.h"
 #include "db/new_file_names.h"
+#include "db/photometric_file_check.h"
 #include "db/picture_signature.h"
 
 #include <cmath>
+#include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace zorvel {
@@ -35,6 +38,11 @@ EncodedType EncodeType(const NewLuminaireType& type) {
         throw DatabaseError("the ratio of average to minimum illuminance must be a " +
                             std::string("finite number above 0, not ") +
                             std::to_string(type.avgToMinRatio));
+    }
+    if (!type.photometricBytes.empty() && type.photometricExtension != "LDT" &&
+        type.photometricExtension != "IES") {
+        throw DatabaseError("a kept photometric file is an LDT or IES file, not \"" +
+                            type.photometricExtension + "\"");
     }
     if (PictureFormatOf(type.pictureBytes).empty()) {
         throw DatabaseError("the picture is no JPEG, PNG, BMP or GIF image");
@@ -65,7 +73,44 @@ void CheckReadsBack(const std::filesystem::path& dbase, const NewFileNames& name
     }
 }
 
+// The bytes of `path` when it is a regular file of exactly `size` bytes; else nothing.
+std::optional<std::string> BytesOfSize(const std::filesystem::path& path, std::size_t size) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) != size || error) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(size, '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Refuses a second import of the same photometric file: a type that keeps the same bytes.
+void RefuseSamePhotometry(const std::filesystem::path& databaseFolder,
+                          const LuminaireCatalogue& catalogue, const std::string& bytes) {
+    for (std::size_t position = 0; position < catalogue.size(); ++position) {
+        for (const auto& kept :
+             KeptPhotometricFiles(databaseFolder, catalogue[position].TableFile)) {
+            if (BytesOfSize(kept, bytes.size()) == bytes) {
+                throw SamePhotometryError(static_cast<int>(position),
+                                          catalogue[position].DisplayName,
+                                          PathText(kept.filename()));
+            }
+        }
+    }
+}
+
 } // namespace
+
+SamePhotometryError::SamePhotometryError(int position, const std::string& displayName,
+                                         const std::string& keptFile)
+    : DatabaseError("type " + std::to_string(position + 1) + " (\"" + displayName +
+                    "\") was made from the same photometric file; it keeps it as " +
+                    std::string(DatabaseFolderName) + "/" + keptFile),
+      position_(position) {}
 
 AddedLuminaireType AddLuminaireType(const std::filesystem::path& databaseFolder,
                                     const NewLuminaireType& type) {
@@ -82,8 +127,14 @@ AddedLuminaireType AddLuminaireType(const std::filesystem::path& databaseFolder,
     if (!std::filesystem::is_directory(dbase, error)) {
         throw DatabaseError(PathText(dbase), 0, "the folder is missing");
     }
+    if (!type.photometricBytes.empty() && !type.allowSamePhotometry) {
+        RefuseSamePhotometry(databaseFolder, catalogue, type.photometricBytes);
+    }
     const NewFileNames names =
         ChooseNewFileNames(dbase, catalogue, type.nameHint, type.pictureExtension);
+    const std::string photometricFile = type.photometricBytes.empty()
+                                            ? std::string()
+                                            : names.stem + "." + type.photometricExtension;
     const CatalogueRow row{type.displayName, names.table, names.lamps, names.picture,
                            type.avgToMinRatio};
     const TextFileStyle style = StyleOfTextFile(change.catalogueBytes());
@@ -91,17 +142,25 @@ AddedLuminaireType AddLuminaireType(const std::filesystem::path& databaseFolder,
     const std::string newCatalogue =
         CatalogueWithRow(change.catalogueFile(), change.catalogueBytes(), rowText, style.lineEnd);
 
-    change.PlanFiles({names.table, names.lamps, names.picture});
+    std::vector<std::string> planned = {names.table, names.lamps, names.picture};
+    if (!photometricFile.empty()) {
+        planned.push_back(photometricFile);
+    }
+    change.PlanFiles(planned);
     change.CreateFile(names.table, encoded.tableText);
     change.CreateFile(names.lamps, encoded.lampText);
     change.CreateFile(names.picture, type.pictureBytes);
+    if (!photometricFile.empty()) {
+        change.CreateFile(photometricFile, type.photometricBytes);
+    }
     CheckReadsBack(dbase, names, type);
 
     catalogue.push_back(row);
     change.Commit(newCatalogue, catalogue,
                   "the catalogue's layout cannot be extended safely; add the type by hand (see "
                   "the database format)");
-    return {static_cast<int>(catalogue.size() - 1), names.table, names.lamps, names.picture};
+    return {static_cast<int>(catalogue.size() - 1), names.table, names.lamps, names.picture,
+            photometricFile};
 }
 
 } // namespace zorvel

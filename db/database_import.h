@@ -2,6 +2,7 @@
 
 #include "calc/factor_rows.h"
 #include "calc/lamp.h"
+#include "db/database_error.h"
 
 #include <filesystem>
 #include <string>
@@ -17,6 +18,24 @@ struct NewLuminaireType {
     std::string pictureBytes; // an encoded image: JPEG, PNG, BMP or GIF
     std::string pictureExtension = "JPG";
     std::string nameHint; // the wanted stem of the new file names, e.g. a photometric file's
+    // The photometric file the table was computed from, kept byte for byte beside the type's
+    // files as STEM.LDT or STEM.IES; nothing is kept when the bytes are empty.
+    std::string photometricBytes;
+    std::string photometricExtension = "LDT"; // "LDT" (EULUMDAT) or "IES" (IESNA LM-63)
+    // Whether a type that keeps a byte-identical photometric file may be there already; when
+    // not, such a type makes the addition fail with a SamePhotometryError.
+    bool allowSamePhotometry = false;
+};
+
+// The database holds a type that keeps the very same photometric file (byte for byte) as the
+// one a new type would keep: the file was imported before.
+class SamePhotometryError : public DatabaseError {
+public:
+    SamePhotometryError(int position, const std::string& displayName, const std::string& keptFile);
+    int position() const { return position_; } // the type's place in the list, from 0
+
+private:
+    int position_;
 };
 
 // What AddLuminaireType added.
@@ -25,6 +44,7 @@ struct AddedLuminaireType {
     std::string tableFile; // the new files' names inside "Dbase", as the catalogue names them
     std::string lampFile;
     std::string pictureFile;
+    std::string photometricFile; // the kept photometric file; empty when none was kept
 };
 
 // Adds `type` at the end of the database in `databaseFolder` (which holds zorvel.ini and the
@@ -37,6 +57,9 @@ struct AddedLuminaireType {
 // - The new files get new upper-case 8.3 names in Dbase, their stem made of the ASCII letters
 //   and digits of `nameHint` (else "TYPE"), numbered when needed so that no name equals,
 //   letter case aside, a file in Dbase or a name the catalogue uses.
+// - With `photometricBytes`, the photometric file is kept as STEM.LDT or STEM.IES, written and
+//   removed on failure like the other new files. Unless `allowSamePhotometry`, a type that
+//   keeps the same bytes already makes the addition fail (SamePhotometryError).
 // - Each new file is written to a temporary name (the final name + ".tmp"), flushed to the
 //   disk and renamed; then the new catalogue likewise, the previous one kept as
 //   zorvel.ini.bak. The new catalogue holds the old one's bytes unchanged except for the

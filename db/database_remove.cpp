@@ -3,6 +3,8 @@
 #include "db/catalogue_edit.h"
 #include "db/database_change.h"
 #include "db/database_error.h"
+#include "db/file_names.h"
+#include "db/photometric_file_check.h"
 
 #include <algorithm>
 #include <system_error>
@@ -34,6 +36,20 @@ RemovedLuminaireType RemoveLuminaireType(const std::filesystem::path& databaseFo
         if (exists && std::find(removed.removedFiles.begin(), removed.removedFiles.end(), onDisk) ==
                           removed.removedFiles.end()) {
             removed.removedFiles.push_back(onDisk);
+        }
+    }
+    // The kept photometric file goes with the table, unless another type's table has its stem.
+    const std::string stem = FoldFileNameCase(FileStem(removed.row.TableFile));
+    const bool stemShared =
+        std::any_of(catalogue.begin(), catalogue.end(), [&](const CatalogueRow& row) {
+            return FoldFileNameCase(FileStem(row.TableFile)) == stem;
+        });
+    if (!stemShared) {
+        for (const auto& kept : KeptPhotometricFiles(databaseFolder, removed.row.TableFile)) {
+            const std::string onDisk = PathText(kept.filename());
+            if (!CatalogueNames(catalogue, onDisk)) {
+                removed.removedFiles.push_back(onDisk);
+            }
         }
     }
     change.PlanFiles(removed.removedFiles);

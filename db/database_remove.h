@@ -18,8 +18,9 @@ struct RemovedLuminaireType {
 // Removes the type at `position` (counted from 0) from the database in `databaseFolder`: its
 // entry in the catalogue (every other byte of the catalogue kept, the count one less, the
 // previous catalogue kept as zorvel.ini.bak) and then those of its files in Dbase that no other
-// entry names, letter case aside. Safe as every change is (see DatabaseChange): a run killed at
-// any step leaves the type either whole or gone. Throws DatabaseError; then nothing has
+// entry names, letter case aside, with its kept photometric file (STEM.LDT, STEM.IES) unless
+// another type's table file has the same stem. Safe as every change is (see DatabaseChange): a run
+// killed at any step leaves the type either whole or gone. Throws DatabaseError; then nothing has
 // changed.
 RemovedLuminaireType RemoveLuminaireType(const std::filesystem::path& databaseFolder,
                                          std::size_t position);

@@ -40,9 +40,9 @@ std::string PictureExtension(std::string_view extension) {
         upper.push_back(ToUpper(c));
     }
     if (upper.empty() || extension.size() > MaxExtensionLength || upper == "TBL" ||
-        upper == "LMP") {
+        upper == "LMP" || upper == "LDT" || upper == "IES") {
         throw DatabaseError("the picture's file name extension \"" + std::string(extension) +
-                            "\" is not 1 to 3 letters or digits other than TBL and LMP");
+                            "\" is not 1 to 3 letters or digits other than TBL, LMP, LDT and IES");
     }
     return upper;
 }
@@ -93,10 +93,12 @@ NewFileNames ChooseNewFileNames(const std::filesystem::path& dbase,
             candidate = stem.substr(0, MaxStemLength - digits.size()) + digits;
         }
         const NewFileNames names{candidate + ".TBL", candidate + ".LMP",
-                                 candidate + "." + extension};
-        if (!IsDeviceName(candidate) && !taken.contains(FoldFileNameCase(names.table)) &&
-            !taken.contains(FoldFileNameCase(names.lamps)) &&
-            !taken.contains(FoldFileNameCase(names.picture))) {
+                                 candidate + "." + extension, candidate};
+        const auto free = [&](const std::string& name) {
+            return !taken.contains(FoldFileNameCase(name));
+        };
+        if (!IsDeviceName(candidate) && free(names.table) && free(names.lamps) &&
+            free(names.picture) && free(candidate + ".LDT") && free(candidate + ".IES")) {
             return names;
         }
     }

@@ -1,6 +1,7 @@
 #include "db/photometric_file_check.h"
 
 #include "db/catalogue.h"
+#include "db/database_change.h"
 #include "db/database_error.h"
 
 #include <system_error>
@@ -9,12 +10,12 @@ namespace zorvel {
 
 std::vector<std::filesystem::path> KeptPhotometricFiles(const std::filesystem::path& databaseFolder,
                                                         const std::string& tableFile) {
-    const std::size_t dot = tableFile.rfind('.');
-    const std::string stem = dot == std::string::npos ? tableFile : tableFile.substr(0, dot);
+    const std::string stem = FileStem(tableFile);
     std::vector<std::filesystem::path> files;
-    for (const char* extension : {".LDT", ".IES"}) {
+    for (const std::string_view extension : KeptPhotometricExtensions) {
         try {
-            const std::filesystem::path path = LuminaireFilePath(stem + extension, databaseFolder);
+            const std::filesystem::path path =
+                LuminaireFilePath(stem + std::string(extension), databaseFolder);
             std::error_code error;
             if (std::filesystem::exists(path, error)) {
                 files.push_back(path);

@@ -37,7 +37,7 @@ std::vector<DatabaseProblem> UnfinishedChanges(const std::filesystem::path& data
             std::error_code error;
             const bool exists = std::filesystem::exists(
                 std::filesystem::symlink_status(databaseFolder / file, error));
-            if (exists && !CatalogueNames(catalogue, name)) {
+            if (exists && !CatalogueUses(catalogue, name)) {
                 found.push_back({PathText(file), 0,
                                  std::string("a file of the unfinished change") + ClearedNext});
             }

@@ -1,5 +1,6 @@
 // Changes to a user's database under failures, kills and competition: every write, flush,
-// rename and removal of an import, a removal and a renaming is made to fail (as a full disk
+// rename and removal of an import (with the photometric file it keeps), a removal (with the
+// kept photometric file it deletes) and a renaming is made to fail (as a full disk
 // does) or to end the process (as a kill or a power cut does), one step at a time; and several
 // processes change one database at once. Afterwards the database holds exactly the changes
 // reported as done (a killed change either wholly or not at all), the next change goes
@@ -13,6 +14,7 @@
 #include "db/database_remove.h"
 #include "db/database_rename.h"
 #include "db/file_steps.h"
+#include "db/photometric_file_check.h"
 #include "db/tests/database_fixture.h"
 #include "db/unused_files.h"
 
@@ -37,6 +39,11 @@ namespace {
 
 using test::TempFolder;
 
+// The bytes of the photometric file that the type named `name` keeps: each its own.
+std::string KeptBytesOf(const std::string& name) {
+    return "EULUMDAT of " + name + "\r\n";
+}
+
 NewLuminaireType TypeNamed(const std::string& name) {
     NewLuminaireType type;
     type.displayName = name;
@@ -46,10 +53,12 @@ NewLuminaireType TypeNamed(const std::string& name) {
     }
     type.pictureBytes = test::JpegBytes;
     type.nameHint = "safe";
+    type.photometricBytes = KeptBytesOf(name);
     return type;
 }
 
-// Types A and B; B shares A's picture, so removing A keeps it.
+// Types A and B; B shares A's picture, so removing A keeps it. A keeps its photometric file,
+// B none.
 const std::string TwoTypes = "2\r\n"
                              "\"A\",A.TBL,A.LMP,A.JPG,1.1\r\n"
                              "\"B\",B.TBL,B.LMP,a.jpg,1.2\r\n";
@@ -57,6 +66,7 @@ const std::string TwoTypes = "2\r\n"
 void WriteTwoTypes(const TempFolder& folder) {
     folder.write(CatalogueFileName, TwoTypes);
     test::WriteTypeFiles(folder, "A");
+    folder.write("Dbase/A.LDT", KeptBytesOf("A"));
     folder.write("Dbase/B.TBL", test::GoodTable());
     folder.write("Dbase/B.LMP", test::GoodLampList());
 }
@@ -122,9 +132,24 @@ const std::vector<Operation>& Operations() {
     return operations;
 }
 
+// Every type keeps its own photometric file, byte for byte, but B (renamed B2), which has none.
+void ExpectKeptFiles(const std::filesystem::path& folder) {
+    for (const CatalogueRow& row : LoadCatalogue(folder)) {
+        SCOPED_TRACE(row.DisplayName);
+        const auto kept = KeptPhotometricFiles(folder, row.TableFile);
+        if (row.DisplayName.starts_with("B")) {
+            EXPECT_TRUE(kept.empty());
+        } else {
+            ASSERT_EQ(kept.size(), 1U);
+            EXPECT_EQ(test::FileBytes(kept[0]), KeptBytesOf(row.DisplayName));
+        }
+    }
+}
+
 // The state after a change was made or not, checked through the next change, an import.
 void ExpectSoundWith(const std::filesystem::path& folder, std::vector<std::string> names) {
     EXPECT_EQ(Names(LoadCatalogue(folder)), names);
+    ExpectKeptFiles(folder);
     ASSERT_NO_THROW(AddLuminaireType(folder, TypeNamed("next")));
     names.push_back("next");
     EXPECT_EQ(Names(LoadCatalogue(folder)), names);

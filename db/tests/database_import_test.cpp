@@ -3,6 +3,7 @@
 #include "db/database_import.h"
 #include "db/luminaire_files.h"
 #include "db/new_file_names.h"
+#include "db/photometric_file_check.h"
 #include "db/tests/database_fixture.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,66 @@ TEST(AddLuminaireType, SecondImportGetsNewNamesAndTheBackupFollows) {
     EXPECT_EQ(second.position, 1);
     EXPECT_EQ(test::FileBytes(folder.path() / "zorvel.ini.bak"), afterFirst);
     EXPECT_EQ(LoadCatalogue(folder.path()).size(), 2u);
+}
+
+// Raw bytes on purpose: CR LF, CR alone, a byte above 0x7F and a NUL must all survive.
+const std::string PhotometryBytes = std::string("Maker\r\n1\r") + "\xE9\x00" + "end";
+
+TEST(AddLuminaireType, KeepsThePhotometricFileByteForByteBesideTheTable) {
+    const struct {
+        const char* extension;
+        const char* keptFile;
+    } cases[] = {{"LDT", "NEWTYPE.LDT"}, {"IES", "NEWTYPE.IES"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extension);
+        TempFolder folder;
+        WriteDatabase(folder, "1\r\n" + OldRow + "\r\n");
+        NewLuminaireType type = GoodType();
+        type.photometricBytes = PhotometryBytes;
+        type.photometricExtension = c.extension;
+        const AddedLuminaireType added = AddLuminaireType(folder.path(), type);
+        EXPECT_EQ(added.tableFile, "NEWTYPE.TBL");
+        EXPECT_EQ(added.photometricFile, c.keptFile);
+        EXPECT_EQ(test::FileBytes(folder.path() / "Dbase" / c.keptFile), PhotometryBytes);
+        EXPECT_EQ(KeptPhotometricFiles(folder.path(), added.tableFile).size(), 1U);
+    }
+}
+
+// A stem whose .LDT or .IES is taken (an orphan kept file) is not used: the new type would
+// otherwise seem to keep a file it was not made from.
+TEST(AddLuminaireType, AvoidsAStemWhoseKeptFileNameIsTaken) {
+    TempFolder folder;
+    WriteDatabase(folder, "0\r\n");
+    folder.write("Dbase/newtype.ies", "someone else's");
+    const AddedLuminaireType added = AddLuminaireType(folder.path(), GoodType());
+    EXPECT_EQ(added.tableFile, "NEWTYPE1.TBL");
+    EXPECT_EQ(added.photometricFile, "");
+}
+
+TEST(AddLuminaireType, SamePhotometryIsRefusedUnlessAllowed) {
+    TempFolder folder;
+    WriteDatabase(folder, "1\r\n" + OldRow + "\r\n");
+    NewLuminaireType type = GoodType();
+    type.photometricBytes = PhotometryBytes;
+    AddLuminaireType(folder.path(), type);
+    const auto before = Snapshot(folder.path());
+
+    type.displayName = "Again";
+    try {
+        AddLuminaireType(folder.path(), type);
+        ADD_FAILURE() << "the same photometric file was imported twice";
+    } catch (const SamePhotometryError& error) {
+        EXPECT_EQ(error.position(), 1);
+        EXPECT_NE(std::string(error.what()).find("NEWTYPE.LDT"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(Snapshot(folder.path()), before);
+
+    // One byte more is another file; and the same one goes in when allowed.
+    NewLuminaireType other = type;
+    other.photometricBytes += "\n";
+    EXPECT_NO_THROW(AddLuminaireType(folder.path(), other));
+    type.allowSamePhotometry = true;
+    EXPECT_EQ(AddLuminaireType(folder.path(), type).photometricFile, "NEWTYPE2.LDT");
 }
 
 TEST(AddLuminaireType, Utf8CatalogueCarriesWhatWindows1251Cannot) {
@@ -373,39 +434,45 @@ TEST(ChooseNewFileNames, AvoidEveryNameInUseLetterCaseAside) {
         const char* extension;
         NewFileNames expected;
     } cases[] = {
-        {"free", {}, {}, "lpo-236", "jpg", {"LPO236.TBL", "LPO236.LMP", "LPO236.JPG"}},
+        {"free", {}, {}, "lpo-236", "jpg", {"LPO236.TBL", "LPO236.LMP", "LPO236.JPG", "LPO236"}},
         {"fileInDbase",
          {"lpo236.tbl"},
          {},
          "lpo236",
          "JPG",
-         {"LPO2361.TBL", "LPO2361.LMP", "LPO2361.JPG"}},
+         {"LPO2361.TBL", "LPO2361.LMP", "LPO2361.JPG", "LPO2361"}},
         {"pictureInDbase",
          {"Lpo236.Png"},
          {},
          "lpo236",
          "png",
-         {"LPO2361.TBL", "LPO2361.LMP", "LPO2361.PNG"}},
+         {"LPO2361.TBL", "LPO2361.LMP", "LPO2361.PNG", "LPO2361"}},
         {"nameInCatalogueOnly",
          {},
          {{"x", "a.tbl", "LPO236.lmp", "a.jpg", 1}},
          "lpo236",
          "JPG",
-         {"LPO2361.TBL", "LPO2361.LMP", "LPO2361.JPG"}},
+         {"LPO2361.TBL", "LPO2361.LMP", "LPO2361.JPG", "LPO2361"}},
         {"longStemMakesRoomForDigits",
          {"VERYLONG.TBL", "VERYLON1.LMP"},
          {},
          "verylongname",
          "JPG",
-         {"VERYLON2.TBL", "VERYLON2.LMP", "VERYLON2.JPG"}},
-        {"deviceName", {}, {}, "con", "JPG", {"CON1.TBL", "CON1.LMP", "CON1.JPG"}},
+         {"VERYLON2.TBL", "VERYLON2.LMP", "VERYLON2.JPG", "VERYLON2"}},
+        {"keptPhotometricFileInDbase",
+         {"lpo236.ldt", "LPO2361.IES"},
+         {},
+         "lpo236",
+         "JPG",
+         {"LPO2362.TBL", "LPO2362.LMP", "LPO2362.JPG", "LPO2362"}},
+        {"deviceName", {}, {}, "con", "JPG", {"CON1.TBL", "CON1.LMP", "CON1.JPG", "CON1"}},
         {"twoDigits",
          {"T.TBL", "T1.TBL", "T2.TBL", "T3.TBL", "T4.TBL", "T5.TBL", "T6.TBL", "T7.TBL", "T8.TBL",
           "T9.TBL"},
          {},
          "t",
          "JPG",
-         {"T10.TBL", "T10.LMP", "T10.JPG"}},
+         {"T10.TBL", "T10.LMP", "T10.JPG", "T10"}},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -417,6 +484,7 @@ TEST(ChooseNewFileNames, AvoidEveryNameInUseLetterCaseAside) {
             ChooseNewFileNames(folder.path() / "Dbase", c.catalogue, c.hint, c.extension);
         EXPECT_EQ(names.table, c.expected.table) << c.name;
         EXPECT_EQ(names.lamps, c.expected.lamps) << c.name;
+        EXPECT_EQ(names.stem, c.expected.stem) << c.name;
         EXPECT_EQ(names.picture, c.expected.picture) << c.name;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zorvel {
 namespace {
@@ -72,6 +73,36 @@ TEST(RemoveLuminaireType, KeepsFilesThatAnotherTypeUses) {
     EXPECT_FALSE(std::filesystem::exists(dbase / "A.LMP"));
     EXPECT_TRUE(std::filesystem::exists(dbase / "A.JPG"));
     EXPECT_EQ(LoadCatalogue(folder.path()).size(), 1U);
+}
+
+// The kept photometric file goes with its table, unless another type's table has its stem.
+TEST(RemoveLuminaireType, DeletesTheKeptPhotometricFileWithTheTable) {
+    const struct {
+        const char* name;
+        std::string catalogue;
+        std::vector<std::string> removed;
+        bool keptStays;
+    } cases[] = {
+        {"own",
+         "2\r\n" + RowA + "\r\n" + RowB + "\r\n",
+         {"A.TBL", "A.LMP", "A.JPG", "a.ldt"},
+         false},
+        {"stemShared",
+         "2\r\n" + RowA + "\r\n\"B\",a.tab,B.LMP,B.JPG,1\r\n",
+         {"A.TBL", "A.LMP", "A.JPG"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        WriteDatabase(folder, c.catalogue);
+        folder.write("Dbase/a.tab", test::GoodTable());
+        folder.write("Dbase/a.ldt", "EULUMDAT");
+        const RemovedLuminaireType removed = RemoveLuminaireType(folder.path(), 0);
+        EXPECT_EQ(removed.removedFiles, c.removed);
+        EXPECT_EQ(std::filesystem::exists(folder.path() / "Dbase/a.ldt"), c.keptStays);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "zorvel.journal"));
+    }
 }
 
 TEST(RenameLuminaireType, ChangesOnlyTheNameInTheCataloguesCoding) {
