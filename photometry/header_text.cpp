@@ -1,6 +1,7 @@
 #include "photometry/header_text.h"
 
 #include "text/code_pages.h"
+#include "text/utf16.h"
 #include "text/utf8.h"
 
 #include <cstdint>
@@ -43,6 +44,9 @@ std::string TrimBlanks(const std::string& text) {
 } // namespace
 
 std::string DecodeHeaderText(std::string_view bytes) {
+    if (const auto utf16 = text::MarkedUtf16AsUtf8(bytes)) {
+        return DecodeHeaderText(*utf16); // valid UTF-8 now, or repaired below
+    }
     const bool utf8 = text::IsValidUtf8(bytes);
     std::string out;
     out.reserve(bytes.size());

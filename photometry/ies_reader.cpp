@@ -87,6 +87,7 @@ private:
 };
 
 struct Header {
+    std::string manufacturer;
     std::string luminaire;
     std::string catalogueNumber;
     std::string lamp;
@@ -129,7 +130,9 @@ Header ReadHeader(const std::vector<std::string_view>& lines, const std::string&
             continue;
         }
         current = nullptr;
-        if (key == "LUMINAIRE") {
+        if (key == "MANUFAC") {
+            current = &header.manufacturer;
+        } else if (key == "LUMINAIRE") {
             current = &header.luminaire;
         } else if (key == "LUMCAT") {
             current = &header.catalogueNumber;
@@ -228,11 +231,13 @@ PlaneSymmetry HorizontalSymmetry(const std::vector<double>& h, IesNumbers& numbe
 } // namespace
 
 PhotometricData ReadIes(std::string_view bytes, const std::string& fileName) {
-    const std::vector<std::string_view> lines = SplitLines(bytes, fileName);
+    const std::string text = FileText(bytes);
+    const std::vector<std::string_view> lines = SplitLines(text, fileName);
     const Header header = ReadHeader(lines, fileName);
     PhotometricData data;
     data.luminaireName = DecodeHeaderText(header.luminaire);
     data.luminaireNumber = DecodeHeaderText(header.catalogueNumber);
+    data.manufacturer = DecodeHeaderText(header.manufacturer);
 
     IesNumbers numbers(lines, header.tiltLine + 1, fileName);
     ReadTilt(lines[header.tiltLine], numbers, fileName, static_cast<int>(header.tiltLine) + 1);

@@ -204,10 +204,11 @@ StoredRange StoredPlanes(int isym, const std::vector<double>& c, const std::stri
 } // namespace
 
 PhotometricData ReadLdt(std::string_view bytes, const std::string& fileName) {
-    LdtFields fields(bytes, fileName);
+    const std::string text = FileText(bytes);
+    LdtFields fields(text, fileName);
     PhotometricData data;
 
-    fields.Text("company line");
+    data.manufacturer = DecodeHeaderText(fields.Text("company line"));
     fields.Text("type indicator");
     const int isym = fields.Integer("symmetry indicator", 0, 4);
     const int mc = fields.Integer("number of C planes", 1, MaxPlanes);

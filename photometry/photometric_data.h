@@ -29,6 +29,7 @@ struct LuminousArea {
 // A luminaire's measured light distribution, read from an EULUMDAT or IES file and expanded to
 // the full sphere, whatever symmetry the file used to store it.
 struct PhotometricData {
+    std::string manufacturer;    // UTF-8: IES [MANUFAC], the EULUMDAT company identification
     std::string luminaireName;   // UTF-8
     std::string luminaireNumber; // UTF-8, the manufacturer's catalogue number
     std::vector<LampSet> lampSets;

@@ -3,8 +3,19 @@
 #include "photometry/photometry_error.h"
 #include "photometry/reader_limits.h"
 #include "text/strict_number.h"
+#include "text/utf16.h"
 
 namespace zorvel::photometry {
+
+std::string FileText(std::string_view bytes) {
+    if (auto utf8 = text::MarkedUtf16AsUtf8(bytes)) {
+        return std::move(*utf8);
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
+    return std::string(bytes);
+}
 
 std::vector<std::string_view> SplitLines(std::string_view bytes, const std::string& fileName) {
     if (bytes.size() > MaxFileBytes) {

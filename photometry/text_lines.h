@@ -7,6 +7,11 @@
 
 namespace zorvel::photometry {
 
+// A photometric file's bytes as the readers take them: a file in UTF-16 with its byte-order
+// mark (as some programs save text) turned into UTF-8, and a UTF-8 byte-order mark dropped;
+// anything else as it is.
+std::string FileText(std::string_view bytes);
+
 // The lines of a text file, line i + 1 at index i. Lines end with LF or CR LF; the CR is
 // dropped. Refuses, with a PhotometryError naming `fileName`, files above MaxFileBytes, lines
 // above MaxLineBytes and NUL bytes (a binary file). The views point into `bytes`.
