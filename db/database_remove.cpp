@@ -12,12 +12,18 @@
 namespace zorvel {
 
 RemovedLuminaireType RemoveLuminaireType(const std::filesystem::path& databaseFolder,
-                                         std::size_t position) {
+                                         std::size_t position,
+                                         const std::optional<std::string>& expectedName) {
     DatabaseChange change(databaseFolder);
     LuminaireCatalogue catalogue = change.catalogue();
     if (position >= catalogue.size()) {
         throw DatabaseError("the catalogue has no type " + std::to_string(position + 1) +
                             "; it holds " + std::to_string(catalogue.size()));
+    }
+    if (expectedName && catalogue[position].DisplayName != *expectedName) {
+        throw DatabaseError("type " + std::to_string(position + 1) + " is \"" +
+                            catalogue[position].DisplayName + "\", not \"" + *expectedName +
+                            "\"; the list has changed: look at it again");
     }
     const std::string newCatalogue =
         CatalogueWithoutRow(change.catalogueFile(), change.catalogueBytes(), position);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,12 @@ struct RemovedLuminaireType {
 // previous catalogue kept as zorvel.ini.bak) and then those of its files in Dbase that no other
 // entry names, letter case aside, with its kept photometric file (STEM.LDT, STEM.IES) unless
 // another type's table file has the same stem. Safe as every change is (see DatabaseChange): a run
-// killed at any step leaves the type either whole or gone. Throws DatabaseError; then nothing has
-// changed.
+// killed at any step leaves the type either whole or gone. With `expectedName`, the type must
+// have that display name when the change reads the catalogue, under the lock: another process
+// may have added or removed types since the caller looked at the list. Throws DatabaseError;
+// then nothing has changed.
 RemovedLuminaireType RemoveLuminaireType(const std::filesystem::path& databaseFolder,
-                                         std::size_t position);
+                                         std::size_t position,
+                                         const std::optional<std::string>& expectedName = {});
 
 } // namespace zorvel

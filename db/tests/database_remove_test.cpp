@@ -105,6 +105,26 @@ TEST(RemoveLuminaireType, DeletesTheKeptPhotometricFileWithTheTable) {
     }
 }
 
+// The expected name guards against a list renumbered by another process since it was shown.
+TEST(RemoveLuminaireType, ExpectedNameMustMatchUnderTheLock) {
+    const struct {
+        const char* expected;
+        bool removed;
+    } cases[] = {{"B", true}, {"A", false}, {"b", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        TempFolder folder;
+        WriteDatabase(folder, "2\r\n" + RowA + "\r\n" + RowB + "\r\n");
+        const auto before = test::Snapshot(folder.path());
+        if (c.removed) {
+            EXPECT_EQ(RemoveLuminaireType(folder.path(), 1, c.expected).row.DisplayName, "B");
+        } else {
+            EXPECT_THROW(RemoveLuminaireType(folder.path(), 1, c.expected), DatabaseError);
+            EXPECT_EQ(test::Snapshot(folder.path()), before);
+        }
+    }
+}
+
 TEST(RenameLuminaireType, ChangesOnlyTheNameInTheCataloguesCoding) {
     TempFolder folder;
     WriteDatabase(folder, "2\r\n" + RowA + "\r\nB ,B.TBL,B.LMP,B.JPG,1.2 \r\nNotes\r\n");
