@@ -98,10 +98,11 @@ char32_t Capital(char32_t c) {
 // Abbreviations of lamp technology kept in capitals.
 bool IsAbbreviation(std::string_view word) {
     static constexpr std::string_view Known[] = {
-        "LED",  "OLED", "CFL", "HID", "HPS", "LPS", "MH",  "CMH",  "HQI", "HIT",
-        "HIE",  "QT",   "PAR", "AR",  "MR",  "GLS", "RGB", "RGBW", "COB", "SMD",
-        "DALI", "DC",   "AC",  "UV",  "IR",  "CRI", "CCT", "CDM",  "HCI", "HST",
-        "HSE",  "HQL",  "HPL", "TC",  "TCL", "TL",  "PL",  "ESL",  "SON"};
+        "LED", "OLED", "CFL", "HID", "HPS", "LPS",  "MH",   "CMH",  "HQI", "HIT",  "HIE",
+        "QT",  "PAR",  "AR",  "MR",  "GLS", "RGB",  "RGBW", "COB",  "SMD", "DALI", "DC",
+        "AC",  "UV",   "IR",  "CRI", "CCT", "CDM",  "HCI",  "HST",  "HSE", "HQL",  "HPL",
+        "TC",  "TCL",  "TL",  "PL",  "ESL", "SON",  "ЛБ",   "ЛД",   "ЛДЦ", "ЛТБ",  "ЛЛ",
+        "ЛН",  "КЛЛ",  "КГ",  "ДРЛ", "ДРИ", "ДНАТ", "МГЛ",  "ЭПРА", "ПРА"};
     return std::find(std::begin(Known), std::end(Known), word) != std::end(Known);
 }
 
