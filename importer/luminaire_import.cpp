@@ -10,12 +10,27 @@
 
 namespace zorvel::importer {
 
+namespace {
+
+// The kept file's extension: the reader took the file as .ldt or .ies, in any letter case.
+std::string KeptExtension(const std::filesystem::path& photometricFile) {
+    const std::string extension = text::PathText(photometricFile.extension());
+    return extension == ".ies" || extension == ".IES" ||
+                   (extension.size() == 4 && (extension[1] == 'i' || extension[1] == 'I'))
+               ? "IES"
+               : "LDT";
+}
+
+} // namespace
+
 NewLuminaireType PrepareLuminaireType(const ImportRequest& request, const PictureMaker& picture) {
     const std::string fileName = text::PathText(request.photometricFile);
     try {
-        const auto data = photometry::ReadPhotometricFile(request.photometricFile);
+        std::string bytes;
+        const auto data = photometry::ReadPhotometricFile(request.photometricFile, &bytes);
         const std::string fileStem = text::PathText(request.photometricFile.stem());
-        TypeDraft draft = DraftType(data, photometry::ReferenceFlux(data), request.name, fileStem);
+        TypeDraft draft = DraftType(data, photometry::ReferenceFlux(data),
+                                    {request.name, request.lampName}, fileStem);
 
         NewLuminaireType type;
         type.displayName = std::move(draft.displayName);
@@ -28,6 +43,9 @@ NewLuminaireType PrepareLuminaireType(const ImportRequest& request, const Pictur
             throw ImportError(fileName, 0, reason, reason);
         }
         type.nameHint = fileStem;
+        type.photometricBytes = std::move(bytes);
+        type.photometricExtension = KeptExtension(request.photometricFile);
+        type.allowSamePhotometry = request.again;
         return type;
     } catch (const photometry::PhotometryError& error) {
         throw ImportError(error.file(), error.line(), error.reason(), error.what());
@@ -42,8 +60,9 @@ ImportedType AddPreparedType(const std::filesystem::path& databaseFolder,
                              const NewLuminaireType& type) {
     try {
         const AddedLuminaireType added = AddLuminaireType(databaseFolder, type);
-        return ImportedType{added.position + 1, type.displayName, type.lamps,       type.factors,
-                            added.tableFile,    added.lampFile,   added.pictureFile};
+        return ImportedType{added.position + 1, type.displayName,     type.lamps,
+                            type.factors,       added.tableFile,      added.lampFile,
+                            added.pictureFile,  added.photometricFile};
     } catch (const std::runtime_error& error) {
         // A refused or failed update names what it concerns in its message.
         throw ImportError(text::PathText(databaseFolder), 0, error.what(), error.what());

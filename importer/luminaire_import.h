@@ -18,8 +18,11 @@ namespace zorvel::importer {
 struct ImportRequest {
     std::filesystem::path photometricFile; // EULUMDAT .ldt or IESNA LM-63 .ies
     std::optional<std::string> name;       // the display name as typed (UTF-8); else from the file
+    std::optional<std::string> lampName;   // every lamp's name as typed (UTF-8); else from the file
     double avgToMinRatio = 1.15;           // average to minimum illuminance, 1 or more
     photometry::DirectRatioMethod method = photometry::DirectRatioMethod::FluxCode;
+    // Whether the file may be imported although a type keeps the very same bytes already.
+    bool again = false;
 };
 
 // Draws a luminaire's picture from its light distribution and returns the bytes of a JPEG
@@ -36,10 +39,12 @@ struct ImportedType {
     std::string tableFile; // the new files' names inside "Dbase"
     std::string lampFile;
     std::string pictureFile;
+    std::string photometricFile; // the photometric file as kept in "Dbase"
 };
 
 // Reads the photometric file and computes the new type: its display name and lamps (see
-// DraftType), its utilization factors and its picture. Touches no folder, so that a bad file
+// DraftType), its utilization factors and its picture; the file's bytes, to be kept beside the
+// type's files, go with it. Touches no folder, so that a bad file
 // can be refused before a database is created or changed. Throws ImportError.
 NewLuminaireType PrepareLuminaireType(const ImportRequest& request, const PictureMaker& picture);
 

@@ -1,43 +1,16 @@
 #include "importer/type_draft.h"
 
+#include "importer/name_text.h"
 #include "text/utf8.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace zorvel::importer {
 
 namespace {
-
-// The Latin letters with accents of ISO 8859-1 (U+00C0..U+00FF), which windows-1251 cannot
-// hold, as their plain letters: manufacturers' files in Western European languages then still
-// give a usable name. x and / stand for the signs of multiplication and division.
-std::string Latin1Letter(char32_t c) {
-    static constexpr const char* Letters[64] = {
-        "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
-        "D", "N", "O", "O", "O", "O", "O",  "x", "O", "U", "U", "U", "U", "Y", "Th", "ss",
-        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
-        "d", "n", "o", "o", "o", "o", "o",  "/", "o", "u", "u", "u", "u", "y", "th", "y"};
-    return Letters[c - 0xC0];
-}
-
-// `text` cut to at most `limit` characters; a word cut in the middle is dropped (when the
-// cut keeps at least half of the limit), and so are blanks and commas at the end.
-std::string NameCut(const std::string& text, std::size_t limit) {
-    std::string cut(text::FirstUtf8Characters(text, limit));
-    if (cut.size() < text.size() && text[cut.size()] != ' ') {
-        const auto lastSpace = cut.rfind(' ');
-        if (lastSpace != std::string::npos &&
-            text::Utf8Length(cut.substr(0, lastSpace)) >= limit / 2) {
-            cut.erase(lastSpace);
-        }
-    }
-    while (!cut.empty() && (cut.back() == ' ' || cut.back() == ',')) {
-        cut.pop_back();
-    }
-    return cut;
-}
 
 // A lamp's flux as catalogues give it: whole lumens, tenths below 100 lm.
 double RoundedFlux(double flux) {
@@ -45,72 +18,76 @@ double RoundedFlux(double flux) {
 }
 
 std::string Joined(const std::string& first, const std::string& second) {
-    if (first.empty()) {
-        return second;
-    }
-    if (second.empty()) {
-        return first;
+    if (first.empty() || second.empty()) {
+        return first + second;
     }
     return first + " " + second;
 }
 
-} // namespace
-
-std::string FieldText(std::string_view utf8) {
-    const std::string repaired = text::RepairUtf8(utf8);
-    std::string result;
-    bool pendingSpace = false;
-    std::size_t i = 0;
-    while (i < repaired.size()) {
-        const auto decoded = text::DecodeUtf8(std::string_view(repaired).substr(i));
-        const std::size_t length = std::max<std::size_t>(1, decoded.length);
-        const char32_t c = decoded.codePoint;
-        i += length;
-        if (c <= 0x20 || (c >= 0x7F && c <= 0xA0)) {
-            pendingSpace = !result.empty(); // control characters, blanks, no-break space
-            continue;
-        }
-        if (c == text::ReplacementCharacter) {
-            continue; // a byte the file's coding did not define: nothing to show
-        }
-        if (pendingSpace) {
-            result += ' ';
-            pendingSpace = false;
-        }
-        if (c == '"') {
-            result += '\'';
-        } else if (c >= 0xC0 && c <= 0xFF) {
-            result += Latin1Letter(c);
-        } else {
-            result.append(repaired, i - length, length);
-        }
-    }
-    return NameCut(result, MaxNameCharacters);
+bool HoldsLetter(const std::string& text) {
+    // Any byte of a non-ASCII character counts: those are Cyrillic or other letters here.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+               static_cast<unsigned char>(c) >= 0x80;
+    });
 }
 
-TypeDraft DraftType(const photometry::PhotometricData& data, double luminaireFlux,
-                    const std::optional<std::string>& name, const std::string& fallbackName) {
-    TypeDraft draft;
-    if (name) {
-        draft.displayName = *name;
+// A text from the file that the database can hold; `what` names it in the refusal.
+std::string Writable(std::string text, const std::string& what, const std::string& option) {
+    const std::string character = UnwritableCharacter(text);
+    if (!character.empty()) {
+        throw std::runtime_error(what + " \"" + text + "\" holds \"" + character +
+                                 "\", which the database's code page (windows-1251) has no "
+                                 "byte for; give it with " +
+                                 option);
+    }
+    return text;
+}
+
+std::string Manufacturer(const std::string& text) {
+    const std::string fitted = FieldText(text);
+    return fitted.substr(0, fitted.find_first_of(",;"));
+}
+
+std::string DisplayNameOf(const photometry::PhotometricData& data, const std::string& fileStem) {
+    const std::string maker = Manufacturer(data.manufacturer);
+    const std::string number = FieldText(data.luminaireNumber);
+    const std::string before = !maker.empty() && HoldsLetter(number)
+                                   ? maker
+                                   : Joined(maker, FieldText(data.luminaireName));
+    std::string name;
+    const std::size_t numberLength = text::Utf8Length(number) + (number.empty() ? 0 : 1);
+    if (numberLength >= MaxDisplayNameCharacters) {
+        name = WholeWordsCut(number, MaxDisplayNameCharacters);
     } else {
-        // The catalogue number identifies the luminaire best: when name and number are too
-        // long together, the name is cut.
-        const std::string number = FieldText(data.luminaireNumber);
-        const std::size_t numberLength = text::Utf8Length(number) + (number.empty() ? 0 : 1);
-        const std::string luminaireName =
-            numberLength >= MaxNameCharacters
-                ? std::string()
-                : NameCut(FieldText(data.luminaireName), MaxNameCharacters - numberLength);
-        draft.displayName = NameCut(Joined(luminaireName, number), MaxNameCharacters);
-        if (draft.displayName.empty()) {
-            draft.displayName = FieldText(fallbackName);
+        name = Joined(WholeWordsCut(before, MaxDisplayNameCharacters - numberLength), number);
+    }
+    if (!HoldsLetter(name)) {
+        const std::string stem = WholeWordsCut(FieldText(fileStem), MaxDisplayNameCharacters);
+        if (HoldsLetter(stem) || name.empty()) {
+            name = stem;
         }
     }
+    return Writable(name, "the display name", "--name");
+}
+
+} // namespace
+
+TypeDraft DraftType(const photometry::PhotometricData& data, double luminaireFlux,
+                    const GivenNames& given, const std::string& fileStem) {
+    TypeDraft draft;
+    draft.displayName = given.displayName ? *given.displayName : DisplayNameOf(data, fileStem);
     const auto lampName = [&](std::size_t set) {
+        if (given.lampName) {
+            return *given.lampName;
+        }
         const std::string text =
-            set < data.lampSets.size() ? FieldText(data.lampSets[set].type) : std::string();
-        return text.empty() ? "Лампа " + std::to_string(set + 1) : text;
+            set < data.lampSets.size()
+                ? WholeWordsCut(ReadableCase(FieldText(data.lampSets[set].type)),
+                                MaxLampNameCharacters)
+                : std::string();
+        return text.empty() ? "Лампа " + std::to_string(set + 1)
+                            : Writable(text, "the lamp name", "--lamp");
     };
     if (data.absolute || data.lampSets.empty()) {
         draft.lamps.push_back({lampName(0), RoundedFlux(luminaireFlux)});

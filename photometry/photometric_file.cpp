@@ -45,7 +45,7 @@ std::string ReadBounded(const std::filesystem::path& path, const std::string& na
 
 } // namespace
 
-PhotometricData ReadPhotometricFile(const std::filesystem::path& path) {
+PhotometricData ReadPhotometricFile(const std::filesystem::path& path, std::string* fileBytes) {
     const std::string name = path.string();
     const std::string extension = LowerCase(path.extension().string());
     if (extension != ".ldt" && extension != ".ies") {
@@ -55,8 +55,12 @@ PhotometricData ReadPhotometricFile(const std::filesystem::path& path) {
     if (std::filesystem::is_directory(path, error)) {
         throw PhotometryError(name, 0, "is a folder, not a file");
     }
-    const std::string bytes = ReadBounded(path, name);
-    return extension == ".ldt" ? ReadLdt(bytes, name) : ReadIes(bytes, name);
+    std::string bytes = ReadBounded(path, name);
+    PhotometricData data = extension == ".ldt" ? ReadLdt(bytes, name) : ReadIes(bytes, name);
+    if (fileBytes != nullptr) {
+        *fileBytes = std::move(bytes);
+    }
+    return data;
 }
 
 } // namespace zorvel::photometry

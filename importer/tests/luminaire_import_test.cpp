@@ -7,8 +7,10 @@
 
 #include "db/catalogue.h"
 #include "db/luminaire_files.h"
+#include "db/photometric_file_check.h"
 #include "testsupport/folder_snapshot.h"
 #include "testsupport/temp_folder.h"
+#include "text/path_text.h"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +64,26 @@ TEST(ImportLuminaireType, ReportsWhatTheProgramReadsBack) {
     const LuminaireCatalogue catalogue = LoadCatalogue(database.path());
     ASSERT_EQ(imported.number, static_cast<int>(catalogue.size()));
     const CatalogueRow& row = catalogue.back();
-    EXPECT_EQ(imported.displayName, "Three lamp sets ZT-ldt_lamp_sets");
+    // The EULUMDAT company line and luminaire number.
+    EXPECT_EQ(imported.displayName, "Zorvel test fixture ZT-ldt_lamp_sets");
     EXPECT_EQ(row.DisplayName, imported.displayName);
     EXPECT_EQ(row.AvgToMinRatio, 1.25);
     EXPECT_EQ(row.TableFile, imported.tableFile);
     EXPECT_EQ(row.LampFile, imported.lampFile);
     EXPECT_EQ(row.PictureFile, imported.pictureFile);
+    // The photometric file is kept beside the table, byte for byte.
+    const auto kept = KeptPhotometricFiles(database.path(), row.TableFile);
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(PathText(kept[0].filename()), imported.photometricFile);
+    EXPECT_EQ(FileBytes(kept[0]), FileBytes(LampSetsLdt));
+
+    // A second import of the same file is refused, unless asked for again.
+    const auto before = Snapshot(database.path());
+    EXPECT_THROW(ImportLuminaireType(database.path(), request, StandInPicture), ImportError);
+    EXPECT_EQ(Snapshot(database.path()), before);
+    request.again = true;
+    EXPECT_EQ(ImportLuminaireType(database.path(), request, StandInPicture).number,
+              imported.number + 1);
 
     const LampList lamps = ReadLampList(LuminaireFilePath(row.LampFile, database.path()));
     ASSERT_EQ(lamps.size(), imported.lamps.size());

@@ -12,53 +12,6 @@ using zorvel::photometry::PhotometricData;
 
 namespace {
 
-TEST(FieldText, MadeFitForADatabaseField) {
-    const struct {
-        std::string in;
-        std::string out;
-    } cases[] = {
-        {"Downlight 2x26W", "Downlight 2x26W"},
-        {"  padded  ", "padded"},
-        {"say \"hi\"", "say 'hi'"},
-        {"a\tb\r\nc", "a b c"},
-        {"a   b", "a b"},
-        {"bad \xff byte", "bad byte"},
-        {"no\xC2\xA0"
-         "break",
-         "no break"},
-        {"Öko-Leuchte für Büro, 2×28 W", "Oko-Leuchte fur Buro, 2x28 W"},
-        {"Éclairage ÀÇÑØÞßæ÷ÿ", "Eclairage ACNOThssae/y"},
-        {"Светильник №5 «Луч»", "Светильник №5 «Луч»"},
-        {"esc\x1b[31m", "esc [31m"},
-        {"c1\xC2\x85x", "c1 x"},
-        {std::string(100, 'x'), std::string(MaxNameCharacters, 'x')},
-        // Cut by characters, never inside one: 100 Cyrillic letters of two bytes each.
-        {[] {
-             std::string s;
-             for (int i = 0; i < 100; ++i) {
-                 s += "Ж";
-             }
-             return s;
-         }(),
-         [] {
-             std::string s;
-             for (std::size_t i = 0; i < MaxNameCharacters; ++i) {
-                 s += "Ж";
-             }
-             return s;
-         }()},
-        {std::string(MaxNameCharacters - 1, 'x') + "  y", std::string(MaxNameCharacters - 1, 'x')},
-        // A word cut in the middle goes, with a comma before it.
-        {std::string(70, 'a') + ", " + std::string(20, 'b'), std::string(70, 'a')},
-        // Not when that would leave less than half the name.
-        {"ab " + std::string(100, 'c'), "ab " + std::string(MaxNameCharacters - 3, 'c')},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FieldText(c.in), c.out) << "in: " << c.in;
-    }
-}
-
 PhotometricData Data(std::vector<LampSet> sets, bool absolute) {
     PhotometricData data;
     data.luminaireName = "Panel";
@@ -115,9 +68,15 @@ TEST(DraftType, NamesAndLamps) {
          std::string("  Моя панель \"A\""),
          "  Моя панель \"A\"",
          {{"LED", 2000}}},
+        {"a lamp type in capitals, readable and cut at a word",
+         Data({{1, "ONE HUNDRED TWENTY WHITE LED, VERTICAL BASE-UP POSITION", 2000}}, false),
+         2000,
+         std::nullopt,
+         "Panel P-600",
+         {{"One hundred twenty white LED, vertical", 2000}}},
     };
     for (const auto& c : cases) {
-        const TypeDraft draft = DraftType(c.data, c.luminaireFlux, c.name, "file");
+        const TypeDraft draft = DraftType(c.data, c.luminaireFlux, {c.name, {}}, "file");
         EXPECT_EQ(draft.displayName, c.displayName) << c.what;
         ASSERT_EQ(draft.lamps.size(), c.lamps.size()) << c.what;
         for (std::size_t i = 0; i < c.lamps.size(); ++i) {
@@ -127,31 +86,73 @@ TEST(DraftType, NamesAndLamps) {
     }
 }
 
-TEST(DraftType, TheCatalogueNumberSurvivesALongName) {
-    PhotometricData data = Data({{1, "L", 100}}, false);
-    data.luminaireName = std::string(100, 'n');
-    data.luminaireNumber = "PRT70/480";
-    const std::string name = DraftType(data, 100, std::nullopt, "file").displayName;
-    EXPECT_EQ(name, std::string(MaxNameCharacters - 10, 'n') + " PRT70/480");
-    data.luminaireNumber = std::string(90, '7'); // the number alone is too long: cut too
-    EXPECT_EQ(DraftType(data, 100, std::nullopt, "file").displayName,
-              std::string(MaxNameCharacters, '7'));
+TEST(DraftType, TheGivenLampNameNamesEveryLamp) {
+    const TypeDraft draft = DraftType(Data({{2, "T5", 2000}, {1, "LED", 90}}, false), 2090,
+                                      {std::nullopt, std::string("ЛЛ 28 Вт")}, "file");
+    ASSERT_EQ(draft.lamps.size(), 2U);
+    EXPECT_EQ(draft.lamps[0].LampName, "ЛЛ 28 Вт");
+    EXPECT_EQ(draft.lamps[1].LampName, "ЛЛ 28 Вт");
 }
 
-TEST(DraftType, DisplayNameFallsBackToTheFileName) {
+std::string Repeated(const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += part;
+    }
+    return text;
+}
+
+TEST(DraftType, DisplayNameFromManufacturerAndCatalogueNumber) {
     const struct {
-        const char* luminaireName;
-        const char* number;
-        const char* expected;
-    } cases[] = {{"Name", "", "Name"},
-                 {"", "No. 7", "No. 7"},
-                 {"", "", "sample-file"},
-                 {" \t", "", "sample-file"}};
+        const char* what;
+        std::string manufacturer, name, number;
+        std::string expected;
+    } cases[] = {
+        {"makerAndNumber", "Acme Lighting", "Panel", "P-600", "Acme Lighting P-600"},
+        {"addressAfterTheComma", "Acme GmbH, Hauptstr. 5, Berlin", "Panel", "P-600",
+         "Acme GmbH P-600"},
+        {"bareNumberTakesTheName", "Acme", "Downlight", "3", "Acme Downlight 3"},
+        {"noMaker", "", "Panel", "P-600", "Panel P-600"},
+        {"onlyABareNumber", "", "", "3", "sample-file"},
+        {"nothing", "", " \t", "", "sample-file"},
+        {"nameOnly", "", "Name", "", "Name"},
+        {"numberOnly", "", "", "No. 7", "No. 7"},
+        {"quotesAndAccents", "Société \"Lux\"", "", "L-1", "Societe 'Lux' L-1"},
+        {"latin1Garbled", "Acme", "Leuchte \uFFFD", "12", "Acme 12"},
+        // The number stays whole; what stands before it is cut at a word.
+        {"longMaker", std::string(30, 'm') + " " + std::string(60, 'n'), "", "PRT70/480",
+         std::string(30, 'm') + " PRT70/480"},
+        {"numberAloneTooLong", "Acme", "", Repeated("PRT70/480 ", 10),
+         Repeated("PRT70/480 ", 7) + "PRT70/480"},
+    };
     for (const auto& c : cases) {
         PhotometricData data = Data({{1, "L", 100}}, false);
-        data.luminaireName = c.luminaireName;
+        data.manufacturer = c.manufacturer;
+        data.luminaireName = c.name;
         data.luminaireNumber = c.number;
-        EXPECT_EQ(DraftType(data, 100, std::nullopt, "sample-file").displayName, c.expected);
+        EXPECT_EQ(DraftType(data, 100, {}, "sample-file").displayName, c.expected) << c.what;
+    }
+}
+
+TEST(DraftType, TextsWindows1251CannotHoldAreRefusedNamingTheCharacter) {
+    const struct {
+        const char* what;
+        std::string number, lamp, option;
+    } cases[] = {
+        {"displayName", "Łuk-1", "LED", "--name"},
+        {"lampName", "P-1", "LED 光", "--lamp"},
+    };
+    for (const auto& c : cases) {
+        PhotometricData data = Data({{1, c.lamp, 100}}, false);
+        data.luminaireNumber = c.number;
+        try {
+            DraftType(data, 100, {}, "file");
+            ADD_FAILURE() << c.what << " was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.option), std::string::npos) << error.what();
+        }
+        // Given names take their place.
+        EXPECT_NO_THROW(DraftType(data, 100, {std::string("Имя"), std::string("Лампа")}, "file"));
     }
 }
 
