@@ -5,6 +5,8 @@
 #include "text/strict_number.h"
 
 #include <algorithm>
+#include <cctype>
+#include <span>
 #include <sstream>
 
 namespace zorvel::dbtool {
@@ -37,17 +39,76 @@ const Option& OptionOf(const Command& command, std::string_view name) {
     return *option;
 }
 
-// The operand before DIR: the type's position or the photometric file.
-void ApplyOperand(Arguments& result, const Command& command, std::string_view word) {
-    if (command.operand == Operand::Position) {
-        const auto position = text::ParsePositiveWhole(word);
-        if (!position) {
-            throw UsageError(std::string(command.name) + ": " + Quoted(word) +
-                             " is not a position (a whole number from 1)");
+int PositionOperand(const Command& command, std::string_view word) {
+    const auto position = text::ParsePositiveWhole(word);
+    if (!position) {
+        throw UsageError(std::string(command.name) + ": " + Quoted(word) +
+                         " is not a position (a whole number from 1)");
+    }
+    return *position;
+}
+
+bool NamesPhotometricFile(std::string_view word) {
+    if (word.size() < 4) {
+        return false;
+    }
+    std::string extension(word.substr(word.size() - 4));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".ldt" || extension == ".ies";
+}
+
+// How many of the positional arguments are the command's operands; the rest, at most one, is
+// DIR.
+std::size_t OperandCount(const Command& command, const std::vector<std::string_view>& positional) {
+    switch (command.operand) {
+    case Operand::None:
+        return 0;
+    case Operand::Position:
+    case Operand::PhotometricFile:
+        return 1;
+    case Operand::PositionAndText:
+        return 2;
+    case Operand::PhotometricFiles:
+        return positional.size() >= 2 && !NamesPhotometricFile(positional.back())
+                   ? positional.size() - 1
+                   : positional.size();
+    }
+    return 0;
+}
+
+std::string MissingOperand(const Command& command) {
+    switch (command.operand) {
+    case Operand::Position:
+        return " needs the type's position";
+    case Operand::PositionAndText:
+        return " needs the type's position and the new name";
+    default:
+        return " needs a photometric file";
+    }
+}
+
+// The operands before DIR.
+void ApplyOperands(Arguments& result, const Command& command,
+                   std::span<const std::string_view> operands) {
+    switch (command.operand) {
+    case Operand::None:
+        break;
+    case Operand::Position:
+        result.position = PositionOperand(command, operands[0]);
+        break;
+    case Operand::PositionAndText:
+        result.position = PositionOperand(command, operands[0]);
+        result.text = std::string(operands[1]);
+        break;
+    case Operand::PhotometricFile:
+        result.photometricFile = text::PathFrom(operands[0]);
+        break;
+    case Operand::PhotometricFiles:
+        for (const std::string_view file : operands) {
+            result.photometricFiles.push_back(text::PathFrom(file));
         }
-        result.position = *position;
-    } else if (command.operand == Operand::PhotometricFile) {
-        result.photometricFile = text::PathFrom(word);
+        break;
     }
 }
 
@@ -119,19 +180,27 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         option.apply(result, value);
     }
 
-    const std::size_t operands = command.operand == Operand::None ? 0 : 1;
-    const std::size_t most = operands + (command.takesFolder ? 1 : 0);
-    if (positional.size() < operands) {
-        throw UsageError(args[0] + (command.operand == Operand::Position
-                                        ? std::string(" needs the type's position")
-                                        : std::string(" needs a photometric file")));
+    const std::size_t needed = command.operand == Operand::None              ? 0
+                               : command.operand == Operand::PositionAndText ? 2
+                                                                             : 1;
+    if (positional.size() < needed) {
+        throw UsageError(args[0] + MissingOperand(command));
     }
+    const std::size_t operands = OperandCount(command, positional);
+    if (command.operand == Operand::PhotometricFiles && operands > 1) {
+        for (std::size_t i = 0; i < operands; ++i) {
+            if (!NamesPhotometricFile(positional[i])) {
+                throw UsageError("too many arguments for " + args[0] + ": " +
+                                 Quoted(positional[i]) +
+                                 " is no .ldt or .ies file, and only the last argument may be DIR");
+            }
+        }
+    }
+    const std::size_t most = operands + (command.takesFolder ? 1 : 0);
     if (positional.size() > most) {
         throw UsageError("too many arguments for " + args[0] + ": " + Quoted(positional[most]));
     }
-    if (operands == 1) {
-        ApplyOperand(result, command, positional[0]);
-    }
+    ApplyOperands(result, command, std::span(positional).first(operands));
     if (positional.size() > operands) {
         result.folder = text::PathFrom(positional[operands]);
     }

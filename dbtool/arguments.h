@@ -18,10 +18,15 @@ struct Command;
 struct Arguments {
     const Command* command = nullptr;            // one of CommandTable once parsed
     std::optional<std::filesystem::path> folder; // DIR; the user's database when absent
-    int position = 0;                            // show: the type's position, from 1
-    std::filesystem::path photometricFile;       // import, cu
-    std::optional<std::string> name;             // import --name (UTF-8)
-    double avgToMinRatio = 1.15;                 // import --ratio
+    int position = 0;                      // show, remove, rename: the type's position, from 1
+    std::string text;                      // rename: the new name (UTF-8)
+    std::filesystem::path photometricFile; // cu
+    std::vector<std::filesystem::path> photometricFiles; // import
+    std::optional<std::string> name;                     // import --name (UTF-8)
+    std::optional<std::string> lampName;                 // import --lamp (UTF-8)
+    bool again = false;                                  // import --again
+    std::optional<std::string> expectedName;             // remove --expect (UTF-8)
+    double avgToMinRatio = 1.15;                         // import --ratio
     photometry::DirectRatioMethod method = photometry::DirectRatioMethod::FluxCode; // --method
     double floorReflectance = 0.2; // cu --floor, effective floor cavity
     bool csv = false;              // cu, ugr --csv

@@ -6,8 +6,8 @@ namespace zorvel::dbtool {
 
 std::span<const Command* const> CommandTable() {
     static const auto table = std::to_array<const Command*>(
-        {&CheckCommand, &ListCommand, &ShowCommand, &ImportCommand, &CuCommand, &UgrCommand,
-         &InitCommand, &HelpCommand, &VersionCommand});
+        {&CheckCommand, &ListCommand, &ShowCommand, &ImportCommand, &RemoveCommand, &RenameCommand,
+         &CuCommand, &UgrCommand, &InitCommand, &HelpCommand, &VersionCommand});
     return table;
 }
 

@@ -27,6 +27,10 @@ enum class Operand {
     None,
     Position,        // N: a type's position in the list, from 1
     PhotometricFile, // FILE: an .ldt or .ies file
+    // FILE...: one or more .ldt or .ies files; a last argument that is not named .ldt or .ies
+    // is DIR
+    PhotometricFiles,
+    PositionAndText, // N TEXT: a type's position and a text for it
 };
 
 // One option of a command, e.g. "--ratio Z".
@@ -55,6 +59,8 @@ extern const Command CheckCommand;
 extern const Command ListCommand;
 extern const Command ShowCommand;
 extern const Command ImportCommand;
+extern const Command RemoveCommand;
+extern const Command RenameCommand;
 extern const Command CuCommand;
 extern const Command UgrCommand;
 extern const Command InitCommand;

@@ -38,6 +38,10 @@ std::string CommandShape(const Command& command) {
         shape += " N";
     } else if (command.operand == Operand::PhotometricFile) {
         shape += " FILE";
+    } else if (command.operand == Operand::PhotometricFiles) {
+        shape += " FILE...";
+    } else if (command.operand == Operand::PositionAndText) {
+        shape += " N TEXT";
     }
     return shape + (command.takesFolder ? " [DIR]" : "");
 }

@@ -63,6 +63,10 @@ ImportedType AddPreparedType(const std::filesystem::path& databaseFolder,
         return ImportedType{added.position + 1, type.displayName,     type.lamps,
                             type.factors,       added.tableFile,      added.lampFile,
                             added.pictureFile,  added.photometricFile};
+    } catch (const SamePhotometryError& error) {
+        const std::string reason =
+            std::string(error.what()) + "; to add it all the same, import it again with --again";
+        throw ImportError(text::PathText(databaseFolder), 0, reason, reason);
     } catch (const std::runtime_error& error) {
         // A refused or failed update names what it concerns in its message.
         throw ImportError(text::PathText(databaseFolder), 0, error.what(), error.what());

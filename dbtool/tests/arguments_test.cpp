@@ -95,7 +95,11 @@ TEST_P(GoodLineTest, ParsesEveryField) {
         EXPECT_EQ(parsed.folder->generic_string(), expected.folder);
     }
     EXPECT_EQ(parsed.position, expected.position);
-    EXPECT_EQ(parsed.photometricFile.generic_string(), expected.file);
+    std::string files = parsed.photometricFile.generic_string();
+    for (const auto& file : parsed.photometricFiles) {
+        files += (files.empty() ? "" : " ") + file.generic_string();
+    }
+    EXPECT_EQ(files, expected.file);
     if (expected.name == nullptr) {
         EXPECT_FALSE(parsed.name.has_value());
     } else {
@@ -108,6 +112,71 @@ TEST_P(GoodLineTest, ParsesEveryField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, GoodLineTest, ::testing::ValuesIn(GoodLines));
+
+// The catalogue's commands and the import's choices of several files, lamp name and repetition.
+struct CatalogueLine {
+    const char* line;
+    const char* command;
+    const char* folder; // nullptr: the default database
+    std::vector<std::string> files;
+    int position;
+    std::string text;
+    std::optional<std::string> expected; // remove --expect
+    std::optional<std::string> lamp;     // import --lamp
+    bool again;
+};
+
+const CatalogueLine CatalogueLines[] = {
+    {"import a.ldt b.IES c.ies",
+     "import",
+     nullptr,
+     {"a.ldt", "b.IES", "c.ies"},
+     0,
+     "",
+     {},
+     {},
+     false},
+    {"import a.ldt b.ies db", "import", "db", {"a.ldt", "b.ies"}, 0, "", {}, {}, false},
+    {"import a.ldt --lamp LED --again", "import", nullptr, {"a.ldt"}, 0, "", {}, "LED", true},
+    {"import --again a.ldt b.ldt my.db",
+     "import",
+     "my.db",
+     {"a.ldt", "b.ldt"},
+     0,
+     "",
+     {},
+     {},
+     true},
+    {"remove 3", "remove", nullptr, {}, 3, "", {}, {}, false},
+    {"remove 3 db --expect Panel", "remove", "db", {}, 3, "", "Panel", {}, false},
+    {"rename 2 Панель", "rename", nullptr, {}, 2, "Панель", {}, {}, false},
+    {"rename 2 X db", "rename", "db", {}, 2, "X", {}, {}, false},
+};
+
+class CatalogueLineTest : public ::testing::TestWithParam<CatalogueLine> {};
+
+TEST_P(CatalogueLineTest, ParsesEveryField) {
+    const CatalogueLine& expected = GetParam();
+    const Arguments parsed = ParseArguments(Words(expected.line));
+    ASSERT_NE(parsed.command, nullptr);
+    EXPECT_EQ(parsed.command->name, expected.command);
+    EXPECT_EQ(parsed.folder.has_value(), expected.folder != nullptr);
+    if (expected.folder != nullptr && parsed.folder) {
+        EXPECT_EQ(parsed.folder->generic_string(), expected.folder);
+    }
+    std::vector<std::string> files;
+    for (const auto& file : parsed.photometricFiles) {
+        files.push_back(file.generic_string());
+    }
+    EXPECT_EQ(files, expected.files);
+    EXPECT_EQ(parsed.position, expected.position);
+    EXPECT_EQ(parsed.text, expected.text);
+    EXPECT_EQ(parsed.expectedName, expected.expected);
+    EXPECT_EQ(parsed.lampName, expected.lamp);
+    EXPECT_EQ(parsed.again, expected.again);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CatalogueLineTest, ::testing::ValuesIn(CatalogueLines));
 
 struct BadLine {
     const char* line;
@@ -145,6 +214,17 @@ const BadLine BadLines[] = {
     {"import a.ldt --name=", "the name is empty"},
     {"import a.ldt --floor 0.2", "unknown option \"--floor\""},
     {"import a.ldt db more", "too many arguments"},
+    {"import a.ldt --lamp=", "the name is empty"},
+    {"import a.ldt --again=yes", "--again takes no value"},
+    {"remove", "needs the type's position"},
+    {"remove x", "\"x\" is not a position"},
+    {"remove 1 db extra", "too many arguments"},
+    {"remove 1 --expect", "--expect needs a value"},
+    {"remove 1 --name x", "unknown option \"--name\""},
+    {"rename", "needs the type's position and the new name"},
+    {"rename 1", "needs the type's position and the new name"},
+    {"rename x Name", "\"x\" is not a position"},
+    {"rename 1 Name db extra", "too many arguments"},
     {"cu", "needs a photometric file"},
     {"cu a.ldt db", "too many arguments"},
     {"cu a.ldt --floor 0.95", "\"0.95\" is outside 0 to 0.9"},

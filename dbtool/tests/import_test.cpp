@@ -111,7 +111,7 @@ private slots:
             options.contains("--name")
                 ? std::optional<std::string>(options[options.indexOf("--name") + 1].toStdString())
                 : std::nullopt;
-        const auto draft = importer::DraftType(data, photometry::ReferenceFlux(data), name,
+        const auto draft = importer::DraftType(data, photometry::ReferenceFlux(data), {name, {}},
                                                std::filesystem::path(file.toStdString()).stem());
         const auto factors =
             photometry::ComputeFactorTable(data, lm57 ? photometry::DirectRatioMethod::Lm57

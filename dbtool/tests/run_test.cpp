@@ -87,6 +87,9 @@ TEST(CommandTable, UsageAndParserFollowTheTable) {
         if (command->operand != Operand::None) {
             line.push_back("1");
         }
+        if (command->operand == Operand::PositionAndText) {
+            line.push_back("name");
+        }
         EXPECT_EQ(ParseArguments(line).command, command) << name;
         for (const Option& option : command->options) {
             EXPECT_NE(usage.find("\n      " + std::string(option.name)), std::string::npos)
