@@ -5,6 +5,7 @@
 
 #include "db/catalogue.h"
 #include "db/luminaire_files.h"
+#include "db/photometric_file_check.h"
 #include "importer/type_draft.h"
 #include "photometry/factor_table.h"
 #include "photometry/light_distribution.h"
@@ -155,6 +156,13 @@ private slots:
             << QString::fromUtf8("\"Ÿ\" (U+0178) has no place in the windows-1251 code page");
         QTest::newRow("name with a double quote")
             << ldt << QStringList{"--name", "say \"hi\""} << "cannot hold a double quote";
+        QTest::newRow("lamp name windows-1251 cannot hold")
+            << ldt << QStringList{"--lamp", QString::fromUtf8("光")}
+            << QString::fromUtf8("\"光\" (U+5149) has no place in the windows-1251 code page");
+        QTest::newRow("file's name windows-1251 cannot hold")
+            << QByteArray("Łuk Lighting\r\n") + ldt.mid(ldt.indexOf('\n') + 1) << QStringList()
+            << QString::fromUtf8("holds \"Ł\", which the database's code page (windows-1251) "
+                                 "has no byte for; give it with --name");
         QTest::newRow("photometric file cut short")
             << ldt.left(ldt.size() / 2) << QStringList() << "lux.ldt: line ";
         QTest::newRow("IES with a tilt file")
@@ -195,7 +203,13 @@ private slots:
         const CliRun first = fixture.run({"import", FixtureLdt.string()});
         QVERIFY2(first.status == 0, first.err.c_str());
         QCOMPARE(LoadCatalogue(fixture.userDatabase()).size(), std::size_t(9));
-        const CliRun second = fixture.run({"import", FixtureLdt.string(), "--name", "Second"});
+        // The same file again is refused: a type keeps it already.
+        const CliRun refused = fixture.run({"import", FixtureLdt.string(), "--name", "Second"});
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.find("--again") != std::string::npos, refused.err.c_str());
+        QCOMPARE(LoadCatalogue(fixture.userDatabase()).size(), std::size_t(9));
+        const CliRun second =
+            fixture.run({"import", FixtureLdt.string(), "--name", "Second", "--again"});
         QVERIFY2(second.status == 0, second.err.c_str());
         const auto catalogue = LoadCatalogue(fixture.userDatabase());
         QCOMPARE(catalogue.size(), std::size_t(10));
@@ -203,6 +217,104 @@ private slots:
         QVERIFY(catalogue[8].TableFile != catalogue[9].TableFile);
         // The bundled database itself is never written.
         QCOMPARE(LoadCatalogue(test::BundledData).size(), std::size_t(8));
+    }
+
+    // Several files in one call: each all or nothing, the refused one named with its line and
+    // reason in the summary, the others added with their photometric files kept byte for byte.
+    // The second file is the first in UTF-16 with another maker: its name is read, not garbled.
+    void severalFilesEachAllOrNothingWithASummary() {
+        CliFixture fixture;
+        const std::string ldt = test::FileBytes(FixtureLdt);
+        const QString utf16Text = QString::fromUtf8("Завод «Свет», Москва\r\n") +
+                                  QString::fromStdString(ldt.substr(ldt.find('\n') + 1));
+        std::string utf16 = "\xFF\xFE";
+        for (const char16_t unit : utf16Text.toStdU16String()) {
+            utf16 += static_cast<char>(unit & 0xFF);
+            utf16 += static_cast<char>(unit >> 8);
+        }
+        const auto wide = fixture.folder().write("wide.ldt", utf16);
+        const auto broken = fixture.folder().write("broken.ldt", ldt.substr(0, ldt.size() / 2));
+        const CliRun run = fixture.run({"import", FixtureLdt.string(), broken.string(),
+                                        wide.string(), fixture.database().string()});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.find("2 added, 1 refused\n") != std::string::npos, run.out.c_str());
+        QVERIFY2(run.out.find("\nrefused " + broken.string() + ": line ") != std::string::npos,
+                 run.out.c_str());
+        QVERIFY2(run.out.find("added type 10: Завод «Свет» DL-226/K\n") != std::string::npos,
+                 run.out.c_str());
+
+        const auto catalogue = LoadCatalogue(fixture.database());
+        QCOMPARE(catalogue.size(), std::size_t(10));
+        QCOMPARE(Text(catalogue[9].DisplayName), QString::fromUtf8("Завод «Свет» DL-226/K"));
+        const std::string sources[] = {ldt, utf16};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto kept = KeptPhotometricFiles(fixture.database(), catalogue[8 + i].TableFile);
+            QCOMPARE(kept.size(), std::size_t(1));
+            QVERIFY(test::FileBytes(kept[0]) == sources[i]);
+        }
+    }
+
+    // remove and rename on a database with one imported type, number 9.
+    void removeAndRenameChangeOnlyWhatTheySay_data() {
+        QTest::addColumn<QStringList>("args"); // DIR follows
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");     // part of what is printed
+        QTest::addColumn<QStringList>("names");  // the last types' names after it
+        QTest::addColumn<bool>("keptFileStays"); // type 9's photometric file
+        const QString imported = QStringLiteral("Zorvel test fixtures DL-226/K");
+        const QString before8 = QString::fromUtf8("С призматическим рассеивателем");
+        QTest::newRow("rename") << QStringList{"rename", "9", QString::fromUtf8("Даунлайт 2x26")}
+                                << 0 << QString::fromUtf8("renamed type 9: Даунлайт 2x26")
+                                << QStringList{before8, QString::fromUtf8("Даунлайт 2x26")} << true;
+        QTest::newRow("renameRefusesAQuote") << QStringList{"rename", "9", "say \"hi\""} << 1
+                                             << QStringLiteral("cannot hold a double quote")
+                                             << QStringList{before8, imported} << true;
+        QTest::newRow("remove") << QStringList{"remove", "9"} << 0 << "removed type 9: " + imported
+                                << QStringList{before8} << false;
+        QTest::newRow("removeExpectingItsName")
+            << QStringList{"remove", "9", "--expect", imported} << 0
+            << QStringLiteral("files deleted: Dbase/DOWNLIGH.TBL Dbase/DOWNLIGH.LMP "
+                              "Dbase/DOWNLIGH.JPG Dbase/DOWNLIGH.LDT")
+            << QStringList{before8} << false;
+        QTest::newRow("removeExpectingAnotherName")
+            << QStringList{"remove", "9", "--expect", before8} << 1
+            << QString::fromUtf8("type 9 is \"") + imported + "\", not \"" + before8
+            << QStringList{before8, imported} << true;
+        QTest::newRow("removeBeyondTheList")
+            << QStringList{"remove", "10"} << 1 << QStringLiteral("the catalogue has no type 10")
+            << QStringList{before8, imported} << true;
+    }
+    void removeAndRenameChangeOnlyWhatTheySay() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QFETCH(QStringList, names);
+        QFETCH(bool, keptFileStays);
+        CliFixture fixture;
+        const CliRun import =
+            fixture.run({"import", FixtureLdt.string(), fixture.database().string()});
+        QVERIFY2(import.status == 0, import.err.c_str());
+        const std::string tableFile = LoadCatalogue(fixture.database()).back().TableFile;
+
+        std::vector<std::string> line;
+        for (const QString& arg : args) {
+            line.push_back(arg.toStdString());
+        }
+        line.push_back(fixture.database().string());
+        const CliRun run = fixture.run(line);
+        QCOMPARE(run.status, status);
+        const std::string said = run.out + run.err;
+        QVERIFY2(said.find(output.toStdString()) != std::string::npos, said.c_str());
+
+        const auto catalogue = LoadCatalogue(fixture.database());
+        QStringList last;
+        for (std::size_t i = 7; i < catalogue.size(); ++i) {
+            last << Text(catalogue[i].DisplayName);
+        }
+        QCOMPARE(last, names);
+        QCOMPARE(KeptPhotometricFiles(fixture.database(), tableFile).size(),
+                 std::size_t(keptFileStays ? 1 : 0));
+        QVERIFY(test::Snapshot(fixture.database()).count("zorvel.journal") == 0);
     }
 };
 
