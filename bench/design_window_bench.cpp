@@ -42,7 +42,9 @@ protected:
 // The same labels with the same texts (composed before the timing), word-wrapped in the same
 // grid, the same fixed-size painted area and buttons: the floor of any window showing them.
 void PlainDialog(benchmark::State& state) {
-    const DesignView view = ComputeDesignView(*calculation, LoadTypePhotometry(calculation->type));
+    const DesignView view = ComputeDesignView(
+        *calculation,
+        std::make_shared<const TypePhotometry>(LoadTypePhotometry(calculation->type)));
     const std::vector<FigureLine> figures = ComposeDesignFigures(view.room, view.facts);
     const std::vector<std::string> notes = ComposeDesignNotes(view.room, view.facts);
     for (auto _ : state) {
@@ -89,14 +91,28 @@ void PlainDialog(benchmark::State& state) {
 }
 BENCHMARK(PlainDialog)->Unit(benchmark::kMillisecond);
 
-void DesignWindowFirstPaint(benchmark::State& state) {
+// The first opening for a type: its photometric file is read and prepared.
+void DesignWindowFirstOpening(benchmark::State& state) {
     for (auto _ : state) {
-        DesignWindow window(nullptr, calculation);
+        TypePhotometryCache photometry;
+        DesignWindow window(nullptr, calculation, photometry);
         window.show();
         window.repaint();
     }
 }
-BENCHMARK(DesignWindowFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(DesignWindowFirstOpening)->Unit(benchmark::kMillisecond);
+
+// Opening it again for the same type: the main window keeps the prepared photometry.
+void DesignWindowRepeatedOpening(benchmark::State& state) {
+    TypePhotometryCache photometry;
+    photometry.For(calculation->type);
+    for (auto _ : state) {
+        DesignWindow window(nullptr, calculation, photometry);
+        window.show();
+        window.repaint();
+    }
+}
+BENCHMARK(DesignWindowRepeatedOpening)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -148,7 +164,8 @@ void ReadAndPreparePhotometry(benchmark::State& state) {
 BENCHMARK(ReadAndPreparePhotometry)->Unit(benchmark::kMillisecond);
 
 void ComputeTheDesign(benchmark::State& state) {
-    const TypePhotometry photometry = LoadTypePhotometry(calculation->type);
+    const auto photometry =
+        std::make_shared<const TypePhotometry>(LoadTypePhotometry(calculation->type));
     for (auto _ : state) {
         benchmark::DoNotOptimize(ComputeDesignView(*calculation, photometry));
     }
@@ -164,7 +181,9 @@ BENCHMARK(ComputeTheDesign)->Unit(benchmark::kMillisecond);
 namespace {
 
 void PaintThePlan(benchmark::State& state) {
-    const DesignView view = ComputeDesignView(*calculation, LoadTypePhotometry(calculation->type));
+    const DesignView view = ComputeDesignView(
+        *calculation,
+        std::make_shared<const TypePhotometry>(LoadTypePhotometry(calculation->type)));
     QImage image(460, 380, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);

@@ -121,8 +121,8 @@ void DrawMinimum(QPainter& painter, const PlanMapping& map, const design::RoomDe
 // along the rows when C0 points across them.
 QSizeF OutlineMetres(const DesignView& view, bool& round) {
     round = false;
-    if (view.photometry.prepared) {
-        const photometry::LuminousArea& area = view.photometry.prepared->data.luminousArea;
+    if (view.photometry->prepared) {
+        const photometry::LuminousArea& area = view.photometry->prepared->data.luminousArea;
         if (area.length > 0 && std::isfinite(area.length) && area.width >= 0 &&
             std::isfinite(area.width)) {
             round = area.width == 0;

@@ -59,13 +59,15 @@ std::string FileStem(const std::string& fileName) {
     return dot == std::string::npos ? fileName : fileName.substr(0, dot);
 }
 
-TypePhotometry LoadTypePhotometry(const CatalogueRow& type) {
-    TypePhotometry result;
+std::optional<std::filesystem::path> FindTypePhotometryFile(const CatalogueRow& type) {
     const std::string stem = FileStem(type.TableFile);
     std::optional<std::filesystem::path> path = FindInDbase(stem, ".LDT");
-    if (!path) {
-        path = FindInDbase(stem, ".IES");
-    }
+    return path ? path : FindInDbase(stem, ".IES");
+}
+
+TypePhotometry LoadTypePhotometry(const CatalogueRow& type) {
+    TypePhotometry result;
+    const std::optional<std::filesystem::path> path = FindTypePhotometryFile(type);
     if (!path) {
         return result;
     }
@@ -100,11 +102,13 @@ TypePhotometry LoadTypePhotometry(const CatalogueRow& type) {
     return result;
 }
 
-DesignView ComputeDesignView(const LastCalculation& calculation, TypePhotometry photometry) {
+DesignView ComputeDesignView(const LastCalculation& calculation,
+                             std::shared_ptr<const TypePhotometry> photometry) {
     DesignView view{calculation, std::move(photometry), {}, {}};
     const LastCalculation& c = view.calculation;
+    const TypePhotometry& typePhotometry = *view.photometry;
     const design::LuminairePhotometry* prepared =
-        view.photometry.prepared ? &*view.photometry.prepared : nullptr;
+        typePhotometry.prepared ? &*typePhotometry.prepared : nullptr;
 
     std::optional<double> lampWatts;
     if (prepared != nullptr && c.lampPosition >= 0 &&
@@ -121,9 +125,9 @@ DesignView ComputeDesignView(const LastCalculation& calculation, TypePhotometry 
                                   .lampWatts = lampWatts,
                                   .roomTypePosition = c.roomTypePosition,
                                   .photometry = prepared,
-                                  .spacingCriterion = view.photometry.spacingCriterion};
-    if (prepared != nullptr && view.photometry.ugrTable) {
-        input.evaluateGlare = GlareFrom(*view.photometry.ugrTable);
+                                  .spacingCriterion = typePhotometry.spacingCriterion};
+    if (prepared != nullptr && typePhotometry.ugrTable) {
+        input.evaluateGlare = GlareFrom(*typePhotometry.ugrTable);
     }
     view.room = design::ComputeRoomDesign(input);
 
@@ -132,7 +136,7 @@ DesignView ComputeDesignView(const LastCalculation& calculation, TypePhotometry 
     view.facts.norms = c.design.NormSystem;
     view.facts.hasPhotometry = prepared != nullptr;
     view.facts.roomTypeChosen = c.roomTypePosition >= 0;
-    view.facts.photometryProblem = view.photometry.problem;
+    view.facts.photometryProblem = typePhotometry.problem;
     return view;
 }
 

@@ -12,6 +12,7 @@
 #include "ui/design_texts.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -46,13 +47,16 @@ struct TypePhotometry {
 // cannot be read: no photometry and the reason, in Russian.
 TypePhotometry LoadTypePhotometry(const CatalogueRow& type);
 
+// The photometric file that LoadTypePhotometry reads for `type`; nothing when there is none.
+std::optional<std::filesystem::path> FindTypePhotometryFile(const CatalogueRow& type);
+
 // The stem of a catalogue file name: "RASTR418.TBL" -> "RASTR418".
 std::string FileStem(const std::string& fileName);
 
 // Everything the design window and its sheet show.
 struct DesignView {
     LastCalculation calculation;
-    TypePhotometry photometry;
+    std::shared_ptr<const TypePhotometry> photometry; // never null
     design::RoomDesign room;
     DesignFacts facts;
 };
@@ -60,6 +64,7 @@ struct DesignView {
 // The design of `calculation` with `photometry`: the lamp's wattage from the photometric
 // file's lamp set at the lamp's list position (none when the file has no such set or gives no
 // power).
-DesignView ComputeDesignView(const LastCalculation& calculation, TypePhotometry photometry);
+DesignView ComputeDesignView(const LastCalculation& calculation,
+                             std::shared_ptr<const TypePhotometry> photometry);
 
 } // namespace zorvel

@@ -36,7 +36,8 @@ ReportEnvironment DesignEnvironment() {
 
 } // namespace
 
-DesignWindow::DesignWindow(QWidget* owner, const std::optional<LastCalculation>& calculation)
+DesignWindow::DesignWindow(QWidget* owner, const std::optional<LastCalculation>& calculation,
+                           TypePhotometryCache& photometry)
     : QDialog(owner), environment_(DesignEnvironment) {
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QStringLiteral("Проект освещения"));
@@ -50,7 +51,7 @@ DesignWindow::DesignWindow(QWidget* owner, const std::optional<LastCalculation>&
     buttons_ = new QHBoxLayout;
     if (calculation) {
         view_ = std::make_unique<DesignView>(
-            ComputeDesignView(*calculation, LoadTypePhotometry(calculation->type)));
+            ComputeDesignView(*calculation, photometry.For(calculation->type)));
         BuildDesign();
     } else {
         BuildHint();

@@ -5,6 +5,7 @@
 // centred on the main window, created afresh for each opening and destroyed when closed.
 
 #include "ui/design_source.h"
+#include "ui/photometry_cache.h"
 
 #include <QDialog>
 
@@ -24,8 +25,10 @@ class DesignWindow : public QDialog {
     Q_OBJECT
 public:
     // Computes the design of `calculation` (none: before any Calculate, the window only says
-    // to calculate first). The type's photometric file is read here.
-    DesignWindow(QWidget* owner, const std::optional<LastCalculation>& calculation);
+    // to calculate first), with the type's photometry from `photometry`, which reads the
+    // photometric file only when it does not yet hold that type's.
+    DesignWindow(QWidget* owner, const std::optional<LastCalculation>& calculation,
+                 TypePhotometryCache& photometry);
     ~DesignWindow() override;
 
     // The design shown; null before any Calculate.

@@ -80,6 +80,7 @@ void Zorvel::BindEvents() {
 
 void Zorvel::SetCatalogue(LuminaireCatalogue catalogue) {
     catalogue_ = std::move(catalogue);
+    photometryCache_.Clear();
     const QSignalBlocker blocker(c_.Luminame);
     c_.Luminame->clear();
     for (const CatalogueRow& row : catalogue_) {

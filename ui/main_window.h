@@ -8,6 +8,7 @@
 #include "ui/design_source.h"
 #include "ui/help_window_holder.h"
 #include "ui/main_window_layout.h"
+#include "ui/photometry_cache.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -95,6 +96,8 @@ private:
     std::optional<UtilTable> utilTable_;
     int loadedPosition_ = -1; // Luminame position of the loaded type; -1 before the first
     std::optional<LastCalculation> lastCalculation_;
+    // The photometry of the type last shown in the design window.
+    TypePhotometryCache photometryCache_;
 
     // The program's one help window, when it exists (it may exist hidden).
     HelpWindowHolder helpWindow_{this};

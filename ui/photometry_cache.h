@@ -1,0 +1,41 @@
+#pragma once
+
+// The prepared photometry of the luminaire type last shown in the design window, kept by the
+// main window so that opening the window again does not read the photometric file and compute
+// its UGR table again.
+
+#include "ui/design_source.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace zorvel {
+
+class TypePhotometryCache {
+public:
+    // The photometry of `type`: read and prepared on the first request, then kept while the
+    // same type is asked for and its photometric file is the same one, unchanged on disk.
+    std::shared_ptr<const TypePhotometry> For(const CatalogueRow& type);
+
+    // Forgets the kept photometry (another catalogue was loaded).
+    void Clear();
+
+private:
+    // Which file the kept photometry was read from, and its state then: a file replaced or
+    // rewritten by an import changes its size or time of last writing.
+    struct FileStamp {
+        std::filesystem::path path; // empty: the type had no photometric file
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written{};
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp StampOf(const CatalogueRow& type);
+
+    std::string tableFile_;
+    FileStamp stamp_;
+    std::shared_ptr<const TypePhotometry> photometry_;
+};
+
+} // namespace zorvel
