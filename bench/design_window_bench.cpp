@@ -7,6 +7,7 @@
 #include "bench/bench_files.h"
 #include "ui/design_texts.h"
 #include "ui/design_window.h"
+#include "widgets/window_font.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +50,7 @@ void PlainDialog(benchmark::State& state) {
     const std::vector<std::string> notes = ComposeDesignNotes(view.room, view.facts);
     for (auto _ : state) {
         QDialog dialog;
+        dialog.setFont(WindowFont()); // the program's own, which the design window uses too
         auto* column = new QVBoxLayout(&dialog);
         auto* heading = new QLabel(QStringLiteral("<b>Встраиваемый растровый, 4x18</b>, 4 × Т8 "
                                                   "18 Вт/840<br>Помещение 12 × 8 м, высота 3 м"),
@@ -146,6 +148,14 @@ int main(int argc, char** argv) {
     c.roomTypePosition = 0;
     c.count = 20;
     calculation = c;
+
+    // The main window, which the design window opens over, stays open meanwhile in the
+    // program's font: the font is loaded once, not for each opening.
+    QWidget mainWindow;
+    mainWindow.setFont(WindowFont());
+    new QLabel(QStringLiteral("Расчет"), &mainWindow);
+    mainWindow.show();
+    mainWindow.repaint();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

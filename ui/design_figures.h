@@ -12,7 +12,8 @@ struct DesignView;
 class DesignFiguresPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit DesignFiguresPanel(const DesignView& view, QWidget* parent = nullptr);
+    // `width`: the panel's fixed width, pixels.
+    DesignFiguresPanel(const DesignView& view, int width, QWidget* parent = nullptr);
 };
 
 } // namespace zorvel

@@ -94,8 +94,7 @@ void DesignWindow::BuildDesign() {
     auto* plan = new RoomPlanWidget(*view_, this);
     plan->setFixedSize(plan->sizeHint());
     body->addWidget(plan, 0, Qt::AlignTop);
-    auto* figures = new DesignFiguresPanel(*view_, this);
-    figures->setFixedWidth(Twips(6600));
+    auto* figures = new DesignFiguresPanel(*view_, Twips(6600), this);
     body->addWidget(figures, 0, Qt::AlignTop);
     column_->addLayout(body);
 
