@@ -47,6 +47,10 @@ install(FILES ${CMAKE_BINARY_DIR}/${ZORVEL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/zorvel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME ${ZORVEL_APP_ID}.metainfo.xml)
+# The file types of manufacturers' photometric files (EULUMDAT .ldt, IES .ies), which the menu
+# entry opens: the system's MIME database is rebuilt by shared-mime-info's dpkg trigger.
+install(FILES data/zorvel-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${ZORVEL_APP_ID}.xml)
 
 # Documentation: every manual page in docs/man, the user documentation, the copyright and the
 # package's changelog. Compressed as Debian wants them, without a name or a time stamp in the

@@ -44,7 +44,7 @@ doc=usr/share/doc/zorvel
 for f in usr/bin/zorvel "$launcher" usr/share/zorvel/zorvel.ini usr/share/zorvel/zorvelhelp.rtf \
          usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/$app_id.svg \
-         usr/share/icons/hicolor/32x32/apps/$app_id.png \
+         usr/share/icons/hicolor/32x32/apps/$app_id.png usr/share/mime/packages/$app_id.xml \
          $doc/copyright $doc/changelog.Debian.gz $doc/README.md $doc/database-format.md; do
     [[ -s $root/$f ]] || fail "missing or empty in the package: $f"
 done
@@ -74,7 +74,20 @@ desktop-file-validate "$desktop" || fail "desktop entry is not valid"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "metainfo is not valid"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[[ $exec_line == "/$launcher" ]] || fail "desktop entry's Exec is $exec_line"
+[[ $exec_line == "/$launcher %F" ]] || fail "desktop entry's Exec is $exec_line"
+
+# The photometric file types that the entry opens are defined by the package's MIME file, and
+# the system's MIME tools read it: each pattern gives its type.
+mime=$work/mime
+mkdir -p "$mime/packages"
+cp "$root/usr/share/mime/packages/$app_id.xml" "$mime/packages/"
+update-mime-database "$mime" >/dev/null ||
+    fail "the package's MIME file does not build a MIME database"
+for pair in 'application/x-eulumdat:*.ldt' 'application/x-ies-photometry:*.ies'; do
+    grep -qxF "50:$pair" "$mime/globs2" || fail "no file type $pair in the package's MIME file"
+    grep -q "^MimeType=.*${pair%%:*};" "$desktop" ||
+        fail "the desktop entry does not open ${pair%%:*}"
+done
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [[ -n $wm_class ]] || fail "desktop entry has no StartupWMClass"
 
