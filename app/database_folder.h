@@ -1,0 +1,39 @@
+#pragma once
+
+// Which database the program runs in. The program reads its database (zorvel.ini and Dbase/)
+// and its help from the working directory, so the choice is made once, before start-up, by
+// changing to the chosen folder: the folder it was started in when that holds a database (as
+// the program always worked), else the user's own database when it exists, else the database
+// installed with the program. Standard C++ only.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorvel {
+
+// The folders that may hold a database, in the order they are tried.
+struct DatabasePlaces {
+    std::filesystem::path startFolder;               // the working directory at launch
+    std::optional<std::filesystem::path> userFolder; // none when the environment names no home
+    std::filesystem::path bundledFolder;
+};
+
+struct DatabaseChoice {
+    // The first folder that holds a zorvel.ini; none when no folder does.
+    std::optional<std::filesystem::path> folder;
+    // Every folder looked in, in order, the chosen one last.
+    std::vector<std::filesystem::path> looked;
+};
+
+// Whether `folder` holds a database: a catalogue file zorvel.ini (or a link to one).
+bool HoldsDatabase(const std::filesystem::path& folder);
+
+DatabaseChoice ChooseDatabaseFolder(const DatabasePlaces& places);
+
+// For standard error when no folder holds a database: one line per folder looked in,
+// "zorvel: no luminaire database (zorvel.ini) in FOLDER".
+std::string NoDatabaseText(const std::vector<std::filesystem::path>& looked);
+
+} // namespace zorvel
