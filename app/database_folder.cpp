@@ -1,12 +1,20 @@
 #include "app/database_folder.h"
 
-#include <system_error>
+#include <stdexcept>
 
 namespace zorvel {
 
-bool HoldsDatabase(const std::filesystem::path& folder) {
-    std::error_code error; // an unreadable folder holds no database the program could read
-    return std::filesystem::is_regular_file(folder / "zorvel.ini", error);
+DatabasePlaces DatabasePlacesFor(const Environment& environment,
+                                 const std::filesystem::path& startFolder) {
+    DatabasePlaces places;
+    places.startFolder = startFolder;
+    try {
+        places.userFolder = UserDatabaseFolder(environment);
+    } catch (const std::runtime_error&) {
+        // no home: there is no database of the user's to look for
+    }
+    places.bundledFolder = BundledDatabaseFolder(environment);
+    return places;
 }
 
 DatabaseChoice ChooseDatabaseFolder(const DatabasePlaces& places) {

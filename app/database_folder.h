@@ -4,7 +4,9 @@
 // and its help from the working directory, so the choice is made once, before start-up, by
 // changing to the chosen folder: the folder it was started in when that holds a database (as
 // the program always worked), else the user's own database when it exists, else the database
-// installed with the program. Standard C++ only.
+// installed with the program (see db/database_location.h). Standard C++ only.
+
+#include "db/database_location.h"
 
 #include <filesystem>
 #include <optional>
@@ -27,8 +29,9 @@ struct DatabaseChoice {
     std::vector<std::filesystem::path> looked;
 };
 
-// Whether `folder` holds a database: a catalogue file zorvel.ini (or a link to one).
-bool HoldsDatabase(const std::filesystem::path& folder);
+// The places by the environment, for a program started in `startFolder`.
+DatabasePlaces DatabasePlacesFor(const Environment& environment,
+                                 const std::filesystem::path& startFolder);
 
 DatabaseChoice ChooseDatabaseFolder(const DatabasePlaces& places);
 
