@@ -39,9 +39,9 @@ duplicates=$(tr ',' '\n' <<<"$depends" | awk '{print $1}' | sort | uniq -d)
 root=$work/root
 dpkg -x "$deb" "$root"
 app_id=org.zorvel.Zorvel
-program=usr/bin/zorvel
+zorvel=usr/bin/zorvel
 doc=usr/share/doc/zorvel
-for f in "$program" usr/share/zorvel/zorvel.ini usr/share/zorvel/zorvelhelp.rtf \
+for f in "$zorvel" usr/share/zorvel/zorvel.ini usr/share/zorvel/zorvelhelp.rtf \
          usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/$app_id.svg \
          usr/share/icons/hicolor/32x32/apps/$app_id.png usr/share/mime/packages/$app_id.xml \
@@ -49,7 +49,7 @@ for f in "$program" usr/share/zorvel/zorvel.ini usr/share/zorvel/zorvelhelp.rtf 
     [[ -s $root/$f ]] || fail "missing or empty in the package: $f"
 done
 [[ -d $root/usr/share/zorvel/Dbase ]] || fail "missing in the package: usr/share/zorvel/Dbase"
-[[ -x $root/$program ]] || fail "$program is not executable"
+[[ -x $root/$zorvel ]] || fail "$zorvel is not executable"
 
 # Every manual page of the sources, compressed, and one for each installed program.
 for page in "$source"/docs/man/*.1; do
@@ -91,7 +91,7 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [[ -n $wm_class ]] || fail "desktop entry has no StartupWMClass"
 
 # The installed program answers without a display.
-out=$(env -u DISPLAY "$root/$program" --version) || fail "zorvel --version failed"
+out=$(env -u DISPLAY "$root/$zorvel" --version) || fail "zorvel --version failed"
 [[ $out == "zorvel ${version%-*}" ]] || fail "zorvel --version printed: $out"
 
 # Start the installed program as the menu does, with and without a database of the user's own,
@@ -101,7 +101,7 @@ out=$(env -u DISPLAY "$root/$program" --version) || fail "zorvel --version faile
 # -noreset keeps the server up between the program's starts, where no client is connected and
 # a resetting server refuses the next one.)
 if ! TMPDIR=$work xvfb-run -a -n $((100 + RANDOM % 800)) -e "$work/xvfb.log" \
-    -s '-screen 0 1280x1024x24 -noreset' "$here/menu_start_test.sh" "$root" "/$program" "$wm_class"; then
+    -s '-screen 0 1280x1024x24 -noreset' "$here/menu_start_test.sh" "$root" "/$zorvel" "$wm_class"; then
     cat "$work/xvfb.log"
     fail "the installed program did not start as the menu starts it"
 fi
