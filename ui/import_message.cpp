@@ -43,7 +43,7 @@ QString DatabaseLine(const ImportOutcome& outcome, const std::filesystem::path& 
                      bool switched) {
     const QString folder = Quoted(NativeText(userFolder));
     if (outcome.databaseCreated) {
-        return QStringLiteral("Создана ваша база светильников (копия поставляемой) в папке %1.")
+        return QStringLiteral("Создана ваша база светильников (на основе поставляемой) в папке %1.")
                    .arg(folder) +
                (switched ? QStringLiteral(" Программа работает теперь с ней.") : QString());
     }
