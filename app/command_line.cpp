@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace zorvel {
 
@@ -65,8 +66,21 @@ std::string_view OptionName(std::string_view argument) {
 CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     bool help = false;
     bool version = false;
+    bool optionsEnded = false;
+    std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (optionsEnded || !argument.starts_with('-')) {
+            files.emplace_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "-") {
+            return {CommandLineAction::UsageError, "'-': the program reads no standard input", {}};
+        }
         if (argument == "--help" || argument == "-h") {
             help = true;
             continue;
@@ -75,14 +89,12 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             version = true;
             continue;
         }
-        if (!argument.starts_with('-') || argument == "-") {
-            continue; // not an option: the program has no use for it, as before
-        }
         const std::string_view name = OptionName(argument);
         if (IsOneOf(name, QtOptionsWithValue)) {
             if (i + 1 >= argc) {
                 return {CommandLineAction::UsageError,
-                        "option '" + std::string(argument) + "' needs a value"};
+                        "option '" + std::string(argument) + "' needs a value",
+                        {}};
             }
             ++i; // the value belongs to the option
             continue;
@@ -90,24 +102,29 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         if (IsOneOf(name, QtFlags) || HasPrefixFrom(name, QtOptionsWithEquals)) {
             continue;
         }
-        return {CommandLineAction::UsageError, "unknown option '" + std::string(argument) + "'"};
+        return {
+            CommandLineAction::UsageError, "unknown option '" + std::string(argument) + "'", {}};
     }
     if (help) {
-        return {CommandLineAction::ShowHelp, {}};
+        return {CommandLineAction::ShowHelp, {}, {}};
     }
     if (version) {
-        return {CommandLineAction::ShowVersion, {}};
+        return {CommandLineAction::ShowVersion, {}, {}};
     }
-    return {};
+    return {CommandLineAction::Run, {}, std::move(files)};
 }
 
 std::string UsageText() {
-    return "Usage: zorvel [OPTION]...\n"
+    return "Usage: zorvel [OPTION]... [FILE]...\n"
            "Interior lighting design by the utilization-factor (lumen) method.\n"
            "\n"
            "The program reads its luminaire database (zorvel.ini and the Dbase folder) and its\n"
-           "help (zorvelhelp.rtf) from the working directory; the menu entry starts it in the\n"
-           "right one.\n"
+           "help (zorvelhelp.rtf) from the working directory when it holds a zorvel.ini, else\n"
+           "from the user's database ($XDG_DATA_HOME/zorvel, by default ~/.local/share/zorvel)\n"
+           "when that exists, else from the database installed with the program.\n"
+           "\n"
+           "Each FILE, a manufacturer's EULUMDAT (.ldt) or IES (.ies) file, is added to the\n"
+           "user's database as a new luminaire type, which the program then shows.\n"
            "\n"
            "  -h, --help     print this help and exit\n"
            "      --version  print the version and exit\n"

@@ -1,15 +1,15 @@
 // Zorvel: interior lighting design by the utilization-factor (lumen) method.
 
-#include "app/bundled_follow.h"
 #include "app/command_line.h"
+#include "app/program_start.h"
 #include "app/qt_translations.h"
 #include "ui/main_window.h"
-#include "ui/start_up.h"
 #include "widgets/program_icon.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <iostream>
 
 int main(int argc, char* argv[]) {
     // Read before Qt starts, so that --help and --version need neither a display nor a database.
@@ -37,9 +37,8 @@ int main(int argc, char* argv[]) {
     zorvel::InstallQtTranslations(app);
     app.setWindowIcon(zorvel::ProgramIcon());
 
-    zorvel::FollowBundledDatabase(); // a package update reaches the user's database
-    zorvel::Zorvel window;           // created hidden; start-up shows it
-    if (!zorvel::StartUp(window)) {
+    zorvel::Zorvel window; // created hidden; start-up shows it
+    if (!zorvel::StartProgram(window, commandLine, zorvel::ProcessEnvironment(), std::cerr)) {
         return 1; // the database is broken; the user has been told
     }
     return app.exec();

@@ -1,7 +1,7 @@
 // zorvel-db: the database companion of Zorvel. Checks a luminaire database, lists and shows its
 // types, and adds types computed from manufacturers' photometric files.
 
-#include "dbtool/database_location.h"
+#include "db/database_location.h"
 #include "dbtool/run.h"
 
 #include <QGuiApplication>
@@ -32,6 +32,5 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
-    return zorvel::dbtool::RunZorvelDb(args, zorvel::dbtool::ProcessEnvironment(), std::cout,
-                                       std::cerr);
+    return zorvel::dbtool::RunZorvelDb(args, zorvel::ProcessEnvironment(), std::cout, std::cerr);
 }

@@ -63,7 +63,7 @@ BENCHMARK(BM_FreadLdt)->Unit(benchmark::kMicrosecond);
 
 void BM_ImportLdtIntoDatabase(benchmark::State& state) {
     const auto ldt = Folder().ldt();
-    const zorvel::dbtool::Environment environment;
+    const zorvel::Environment environment;
     for (auto _ : state) {
         state.PauseTiming();
         const auto database = Folder().freshDatabase();

@@ -1,15 +1,13 @@
 # Installation and the Debian package.
 #
 # The program opens its database (zorvel.ini, Dbase/) and help (zorvelhelp.rtf) in the working
-# directory, so the data go to share/zorvel and the menu entry starts the program through a
-# launcher that changes to the user's own database, or to share/zorvel when there is none.
+# directory; started elsewhere it changes to the user's own database, or to the bundled one in
+# share/zorvel, which it finds from its own folder (so an unpacked package works from any root).
 include(GNUInstallDirs)
 
 set(ZORVEL_APP_ID org.zorvel.Zorvel)
 set(ZORVEL_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/zorvel)
 set(ZORVEL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zorvel)
-set(ZORVEL_LAUNCHER_DIR ${CMAKE_INSTALL_FULL_LIBEXECDIR}/zorvel)
-set(ZORVEL_LAUNCHER ${ZORVEL_LAUNCHER_DIR}/zorvel-launcher)
 # Debian revision of this package of the program's version: 2.92-1.
 set(ZORVEL_PACKAGE_RELEASE 1)
 
@@ -26,18 +24,12 @@ if(TARGET zorvel-db)
   zorvel_install_program(zorvel-db)
 endif()
 
-# The launcher finds the program and the bundled database relative to its own folder.
-file(RELATIVE_PATH ZORVEL_LAUNCHER_TO_PROGRAM ${ZORVEL_LAUNCHER_DIR}
-     ${CMAKE_INSTALL_FULL_BINDIR}/zorvel)
-file(RELATIVE_PATH ZORVEL_LAUNCHER_TO_DATA ${ZORVEL_LAUNCHER_DIR} ${ZORVEL_DATA_DIR})
-configure_file(packaging/zorvel-launcher.in ${CMAKE_BINARY_DIR}/zorvel-launcher @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/zorvel-launcher DESTINATION ${ZORVEL_LAUNCHER_DIR})
-
 # The bundled database and help.
 install(FILES data/zorvel.ini data/zorvelhelp.rtf DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvel)
 install(DIRECTORY data/Dbase DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvel)
 
-# Desktop integration: icons, the menu entry, the AppStream metainfo.
+# Desktop integration: icons, the menu entry (which opens photometric files with the program),
+# the AppStream metainfo.
 install(FILES data/zorvel.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${ZORVEL_APP_ID}.svg)
 install(FILES data/zorvel-32.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
@@ -47,6 +39,10 @@ install(FILES ${CMAKE_BINARY_DIR}/${ZORVEL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/zorvel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME ${ZORVEL_APP_ID}.metainfo.xml)
+# The file types of manufacturers' photometric files (EULUMDAT .ldt, IES .ies), which the menu
+# entry opens: the system's MIME database is rebuilt by shared-mime-info's dpkg trigger.
+install(FILES data/zorvel-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${ZORVEL_APP_ID}.xml)
 
 # Documentation: every manual page in docs/man, the user documentation, the copyright and the
 # package's changelog. Compressed as Debian wants them, without a name or a time stamp in the
@@ -93,7 +89,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 include(CPack)
 
 # The package test: build the .deb, check it with lintian, unpack it into a scratch root,
-# validate what it installs and start the installed program there through the menu's launcher.
+# validate what it installs and start the installed program there as the menu starts it.
 if(BUILD_TESTING AND NOT ZORVEL_SANITIZE)
   add_test(NAME package_install
            COMMAND ${PROJECT_SOURCE_DIR}/tests/package/check_package.sh ${CMAKE_BINARY_DIR}

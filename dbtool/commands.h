@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/database_location.h"
 #include "dbtool/arguments.h"
-#include "dbtool/database_location.h"
 
 #include <filesystem>
 #include <ostream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dbtool/database_location.h"
+#include "db/database_location.h"
 
 #include <ostream>
 #include <string>

@@ -51,6 +51,7 @@ Zorvel::Zorvel(QWidget* parent)
     : QWidget(parent), c_(BuildMainWindowLayout(this)), reporter_(WindowErrorReporter(this)) {
     BindEvents();
     BindDesignWindow();
+    SetUpImport();
 }
 
 Zorvel::~Zorvel() = default;

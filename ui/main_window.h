@@ -11,11 +11,16 @@
 #include "ui/photometry_cache.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
+#include <filesystem>
 #include <optional>
 
 namespace zorvel {
+
+class ImportRunner;
+struct ImportOutcome;
 
 // The main window "Zorvel v.2.92c": every input of the design as a control, bound to the one
 // LightingDesign, the luminaire catalogue and the files of the selected luminaire type.
@@ -56,6 +61,13 @@ public:
     // Calculate, modal; returns when it is closed. Lives in main_window_design.cpp.
     void OpenDesignWindow();
 
+    // Adds each photometric file (EULUMDAT .ldt, IES .ies) to the user's database as a new
+    // luminaire type, on a worker thread; files handed in meanwhile wait for it. Then the window
+    // works in the user's database, lists its types, selects the first new one and tells what
+    // was added and why any file was refused. Also what dropping files on the window does.
+    // Lives in main_window_import.cpp.
+    void ImportPhotometricFiles(const QStringList& files);
+
 public slots:
     // Aboutbutt: opens the help window, modal. Lives in main_window_help.cpp.
     void OnAboutbuttClick();
@@ -65,6 +77,12 @@ public slots:
 
 private:
     void BindEvents();
+    // The import of photometric files (main_window_import.cpp).
+    void SetUpImport();
+    void OnImportFinished(const ImportOutcome& outcome);
+    bool WorkInUserDatabase();
+    void ListCatalogueWithNewType(int number);
+
     void OnDimensLostFocus();
     void OnCeilrefClick();
     void OnNormselectClick();
@@ -101,6 +119,9 @@ private:
 
     // The program's one help window, when it exists (it may exist hidden).
     HelpWindowHolder helpWindow_{this};
+
+    ImportRunner* importRunner_ = nullptr;   // a child of the window
+    std::filesystem::path importUserFolder_; // where the running import adds types
 };
 
 // The regional decimal separator, UTF-8, for the texts that the user reads.

@@ -44,16 +44,39 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{"-display", ":1", "--version"}, CommandLineAction::ShowVersion},
                     // A value that looks like an option is still the option's value.
                     Case{{"-title", "--help"}, CommandLineAction::Run},
-                    // Not options: left alone, as the program always did.
-                    Case{{"zorvel.ini"}, CommandLineAction::Run},
-                    Case{{"-"}, CommandLineAction::Run},
+                    // Files to import.
+                    Case{{"lamp.ldt"}, CommandLineAction::Run},
+                    Case{{"--", "--help"}, CommandLineAction::Run},
                     // Mistakes.
                     Case{{"--frobnicate"}, CommandLineAction::UsageError},
                     Case{{"-x"}, CommandLineAction::UsageError},
                     Case{{"--help", "--bogus"}, CommandLineAction::UsageError},
                     Case{{"--versions"}, CommandLineAction::UsageError},
-                    Case{{"--"}, CommandLineAction::UsageError},
+                    Case{{"-"}, CommandLineAction::UsageError},
                     Case{{"-platform"}, CommandLineAction::UsageError}));
+
+// Every argument that is neither an option nor an option's value is a file, in order and as
+// given; after "--" even what looks like an option.
+TEST(CommandLineFiles, AreTheArgumentsLeftOver) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> files;
+    } cases[] = {
+        {{}, {}},
+        {{"a.ldt"}, {"a.ldt"}},
+        {{"a.ldt", "dir/b.IES", "/abs/c d.ies"}, {"a.ldt", "dir/b.IES", "/abs/c d.ies"}},
+        {{"-style", "Fusion", "a.ldt", "-reverse", "b.ies"}, {"a.ldt", "b.ies"}},
+        {{"-platform", "offscreen", "a.ldt"}, {"a.ldt"}},
+        {{"a.ldt", "--", "-b.ldt", "--help"}, {"a.ldt", "-b.ldt", "--help"}},
+    };
+    for (const auto& c : cases) {
+        const zorvel::CommandLine result = Parse(c.arguments);
+        EXPECT_EQ(result.action, CommandLineAction::Run);
+        EXPECT_EQ(result.files, c.files) << testing::PrintToString(c.arguments);
+    }
+    // --help and --version answer without looking at files.
+    EXPECT_EQ(Parse({"a.ldt", "--help"}).action, CommandLineAction::ShowHelp);
+}
 
 TEST(CommandLineProblem, NamesTheArgument) {
     EXPECT_NE(Parse({"--frobnicate"}).problem.find("'--frobnicate'"), std::string::npos);
@@ -66,7 +89,7 @@ TEST(CommandLineTexts, VersionIsTheProjectVersion) {
 
 TEST(CommandLineTexts, UsageNamesEveryOption) {
     const std::string usage = zorvel::UsageText();
-    EXPECT_TRUE(usage.starts_with("Usage: zorvel [OPTION]...\n"));
+    EXPECT_TRUE(usage.starts_with("Usage: zorvel [OPTION]... [FILE]...\n"));
     for (const char* option : {"-h, --help", "--version", "-platform"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }

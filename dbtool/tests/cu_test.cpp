@@ -26,7 +26,7 @@ std::string RunCuOn(double floor, bool csv) {
     arguments.photometricFile = FixtureLdt;
     arguments.floorReflectance = floor;
     arguments.csv = csv;
-    const Environment environment;
+    const zorvel::Environment environment;
     std::ostringstream out;
     EXPECT_EQ(CuCommand.run(CommandContext{arguments, environment, out}), 0);
     return out.str();
@@ -87,7 +87,7 @@ TEST(Cu, UnreadableFileNamesTheFile) {
     Arguments arguments;
     arguments.command = &CuCommand;
     arguments.photometricFile = "no-such-file.ldt";
-    const Environment environment;
+    const zorvel::Environment environment;
     std::ostringstream out;
     try {
         CuCommand.run(CommandContext{arguments, environment, out});

@@ -31,7 +31,7 @@ struct CommandRun {
 CommandRun RunCommand(Arguments arguments, const std::filesystem::path& folder,
                       int (*command)(const CommandContext&)) {
     arguments.folder = folder;
-    const Environment environment;
+    const zorvel::Environment environment;
     std::ostringstream out;
     const int status = command(CommandContext{arguments, environment, out});
     return {status, out.str()};

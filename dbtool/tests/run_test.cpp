@@ -54,7 +54,7 @@ TEST(RunZorvelDb, StatusOutputAndErrors) {
     for (const auto& c : cases) {
         std::ostringstream out;
         std::ostringstream err;
-        const int status = RunZorvelDb(c.args, Environment{}, out, err);
+        const int status = RunZorvelDb(c.args, zorvel::Environment{}, out, err);
         std::string line;
         for (const auto& arg : c.args) {
             line += arg + " ";

@@ -68,7 +68,7 @@ std::string RunUgrOn(const std::string& file, double spacing, bool csv) {
     arguments.photometricFile = GlareData / file;
     arguments.ugrSpacing = spacing;
     arguments.csv = csv;
-    const Environment environment;
+    const zorvel::Environment environment;
     std::ostringstream out;
     EXPECT_EQ(UgrCommand.run(CommandContext{arguments, environment, out}), 0);
     return out.str();
@@ -163,7 +163,7 @@ TEST(Ugr, FileWithoutLuminousAreaIsRefused) {
     Arguments arguments;
     arguments.command = &UgrCommand;
     arguments.photometricFile = file;
-    const Environment environment;
+    const zorvel::Environment environment;
     std::ostringstream out;
     try {
         UgrCommand.run(CommandContext{arguments, environment, out});

@@ -44,9 +44,11 @@ wait_exit() {
     done
 }
 
-# Starts the program in folder $1 with settings folder $2; sets $pid.
+# Starts the program in folder $1 with settings folder $2, no database of the user's and no
+# bundled one (so only folder $1 may hold one), its standard error in $2/stderr; sets $pid.
 start() {
-    (cd "$1" && XDG_CONFIG_HOME=$2 exec "$program") &
+    (cd "$1" && XDG_CONFIG_HOME=$2 XDG_DATA_HOME=$2/data ZORVEL_BUNDLED_DATABASE=$work/none \
+        exec "$program" 2>"$2/stderr") &
     pid=$!
 }
 
@@ -121,6 +123,8 @@ if [[ -n ${box:-} ]]; then
 fi
 wait_exit "$pid" 10
 [[ $status == 1 ]] || fail "exit status $status instead of 1"
+looked=$(grep -c '^zorvel: no luminaire database (zorvel.ini) in ' "$config/stderr")
+[[ $looked == 3 ]] || fail "standard error does not name the 3 folders looked in: $(cat "$config/stderr")"
 
 echo "5. The preview and the help window open with their frames centred on the main window's"
 # Frame centre of window $1 as "x y": its client area on the screen and the frame's extents.

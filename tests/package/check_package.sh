@@ -39,19 +39,17 @@ duplicates=$(tr ',' '\n' <<<"$depends" | awk '{print $1}' | sort | uniq -d)
 root=$work/root
 dpkg -x "$deb" "$root"
 app_id=org.zorvel.Zorvel
-launcher=usr/libexec/zorvel/zorvel-launcher
+zorvel=usr/bin/zorvel
 doc=usr/share/doc/zorvel
-for f in usr/bin/zorvel "$launcher" usr/share/zorvel/zorvel.ini usr/share/zorvel/zorvelhelp.rtf \
+for f in "$zorvel" usr/share/zorvel/zorvel.ini usr/share/zorvel/zorvelhelp.rtf \
          usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/$app_id.svg \
-         usr/share/icons/hicolor/32x32/apps/$app_id.png \
+         usr/share/icons/hicolor/32x32/apps/$app_id.png usr/share/mime/packages/$app_id.xml \
          $doc/copyright $doc/changelog.Debian.gz $doc/README.md $doc/database-format.md; do
     [[ -s $root/$f ]] || fail "missing or empty in the package: $f"
 done
 [[ -d $root/usr/share/zorvel/Dbase ]] || fail "missing in the package: usr/share/zorvel/Dbase"
-for f in usr/bin/zorvel "$launcher"; do
-    [[ -x $root/$f ]] || fail "$f is not executable"
-done
+[[ -x $root/$zorvel ]] || fail "$zorvel is not executable"
 
 # Every manual page of the sources, compressed, and one for each installed program.
 for page in "$source"/docs/man/*.1; do
@@ -74,22 +72,36 @@ desktop-file-validate "$desktop" || fail "desktop entry is not valid"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "metainfo is not valid"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[[ $exec_line == "/$launcher" ]] || fail "desktop entry's Exec is $exec_line"
+# The program on the PATH, with the files the desktop opens with it.
+[[ $exec_line == "zorvel %F" ]] || fail "desktop entry's Exec is $exec_line"
+
+# The photometric file types that the entry opens are defined by the package's MIME file, and
+# the system's MIME tools read it: each pattern gives its type.
+mime=$work/mime
+mkdir -p "$mime/packages"
+cp "$root/usr/share/mime/packages/$app_id.xml" "$mime/packages/"
+update-mime-database "$mime" >/dev/null ||
+    fail "the package's MIME file does not build a MIME database"
+for pair in 'application/x-eulumdat:*.ldt' 'application/x-ies-photometry:*.ies'; do
+    grep -qxF "50:$pair" "$mime/globs2" || fail "no file type $pair in the package's MIME file"
+    grep -q "^MimeType=.*${pair%%:*};" "$desktop" ||
+        fail "the desktop entry does not open ${pair%%:*}"
+done
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [[ -n $wm_class ]] || fail "desktop entry has no StartupWMClass"
 
-# The launcher passes its arguments to the program (no display needed for these).
-out=$(env -u DISPLAY "$root/$launcher" --version) || fail "launcher --version failed"
-[[ $out == "zorvel ${version%-*}" ]] || fail "launcher --version printed: $out"
+# The installed program answers without a display.
+out=$(env -u DISPLAY "$root/$zorvel" --version) || fail "zorvel --version failed"
+[[ $out == "zorvel ${version%-*}" ]] || fail "zorvel --version printed: $out"
 
-# Start the installed program from the menu's launcher, with and without a database of the
-# user's own, and check where it runs and its window's class.
+# Start the installed program as the menu does, with and without a database of the user's own,
+# and check which database it runs in and its window's class.
 # (A random first display number keeps clear of other virtual displays starting at the same time;
 # the display's authority file lies in this test's own folder, where no other cleanup reaches;
 # -noreset keeps the server up between the program's starts, where no client is connected and
 # a resetting server refuses the next one.)
 if ! TMPDIR=$work xvfb-run -a -n $((100 + RANDOM % 800)) -e "$work/xvfb.log" \
-    -s '-screen 0 1280x1024x24 -noreset' "$here/menu_start_test.sh" "$root" "/$launcher" "$wm_class"; then
+    -s '-screen 0 1280x1024x24 -noreset' "$here/menu_start_test.sh" "$root" "/$zorvel" "$wm_class"; then
     cat "$work/xvfb.log"
     fail "the installed program did not start as the menu starts it"
 fi

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Run under Xvfb by check_package.sh: starts the unpacked program through the menu's launcher
-# for each place the user's database may be, waits for the main window, and checks the folder
-# the program runs in and the window's class (which must match the desktop entry's).
-# Usage: menu_start_test.sh ROOT LAUNCHER WM_CLASS
+# Run under Xvfb by check_package.sh: starts the unpacked program as the menu does (in the
+# user's home, which holds no database) for each place the user's database may be, waits for the
+# main window, and checks the folder the program runs in and the window's class (which must
+# match the desktop entry's).
+# Usage: menu_start_test.sh ROOT PROGRAM WM_CLASS
 set -euo pipefail
 root=$1
-launcher=$root$2
+program=$root$2
 wm_class=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -13,12 +14,12 @@ bundled=$(realpath "$root/usr/share/zorvel")
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Starts the launcher with the given environment (env's -u NAME and NAME=VALUE...) and checks that the program's
-# main window shows, that the program runs in $expected and that its window's class is right.
+# Starts the program in folder $2 with the given environment (env's -u NAME and NAME=VALUE...)
+# and checks that its main window shows, that it runs in $1 and that its window's class is right.
 start_in() {
-    local expected=$1 pid id cwd class
-    shift
-    env "$@" "$launcher" &
+    local expected=$1 start=$2 pid id cwd class
+    shift 2
+    (cd "$start" && exec env "$@" "$program") &
     pid=$!
     id=
     for _ in $(seq 1 100); do
@@ -61,13 +62,13 @@ xdpyinfo >/dev/null 2>&1 || { echo "FAIL: the virtual display $DISPLAY does not 
 for home in "$home_new" "$home_empty" "$home_own"; do
     expected=$bundled
     [[ $home == "$home_own" ]] && expected=$(realpath "$home_own/.local/share/zorvel")
-    start_in "$expected" -u XDG_DATA_HOME HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    start_in "$expected" "$home" -u XDG_DATA_HOME HOME="$home" XDG_CONFIG_HOME="$home/.config" \
         XDG_RUNTIME_DIR="$runtime"
 done
-start_in "$(realpath "$xdg_own/zorvel")" HOME="$home_new" XDG_DATA_HOME="$xdg_own" \
+start_in "$(realpath "$xdg_own/zorvel")" "$home_new" HOME="$home_new" XDG_DATA_HOME="$xdg_own" \
     XDG_CONFIG_HOME="$home_new/.config" XDG_RUNTIME_DIR="$runtime"
 # A relative XDG_DATA_HOME is not a place: the default under HOME counts.
-start_in "$(realpath "$home_own/.local/share/zorvel")" HOME="$home_own" XDG_DATA_HOME=relative \
+start_in "$(realpath "$home_own/.local/share/zorvel")" "$home_own" HOME="$home_own" XDG_DATA_HOME=relative \
     XDG_CONFIG_HOME="$home_own/.config" XDG_RUNTIME_DIR="$runtime"
 
 [[ $failures -eq 0 ]] || exit 1

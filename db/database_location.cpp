@@ -1,15 +1,16 @@
-#include "dbtool/database_location.h"
+#include "db/database_location.h"
 
 #include "text/path_text.h"
 
 #include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
-#ifndef ZORVEL_INSTALLED_DATABASE
-#error "ZORVEL_INSTALLED_DATABASE must name the installed data folder"
+#if !defined(ZORVEL_INSTALLED_DATABASE) || !defined(ZORVEL_PROGRAM_TO_DATABASE)
+#error "ZORVEL_INSTALLED_DATABASE and ZORVEL_PROGRAM_TO_DATABASE must name the installed data"
 #endif
 
-namespace zorvel::dbtool {
+namespace zorvel {
 
 namespace {
 
@@ -19,6 +20,17 @@ std::optional<std::string> Variable(const char* name) {
         return std::nullopt;
     }
     return std::string(value);
+}
+
+// The installed data folder beside the running program; the configured one when the system
+// does not tell where the program lies.
+std::filesystem::path InstalledDatabaseFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !program.is_absolute()) {
+        return text::PathFrom(ZORVEL_INSTALLED_DATABASE);
+    }
+    return (program.parent_path() / ZORVEL_PROGRAM_TO_DATABASE).lexically_normal();
 }
 
 } // namespace
@@ -46,7 +58,12 @@ std::filesystem::path BundledDatabaseFolder(const Environment& environment) {
     if (environment.bundledDatabase && !environment.bundledDatabase->empty()) {
         return text::PathFrom(*environment.bundledDatabase);
     }
-    return text::PathFrom(ZORVEL_INSTALLED_DATABASE);
+    return InstalledDatabaseFolder();
 }
 
-} // namespace zorvel::dbtool
+bool HoldsDatabase(const std::filesystem::path& folder) {
+    std::error_code error; // an unreadable folder holds no database the program could read
+    return std::filesystem::is_regular_file(folder / "zorvel.ini", error);
+}
+
+} // namespace zorvel

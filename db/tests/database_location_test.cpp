@@ -1,12 +1,12 @@
 // Where the user's and the bundled database lie, by the environment.
 
-#include "dbtool/database_location.h"
+#include "db/database_location.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-using namespace zorvel::dbtool;
+using namespace zorvel;
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(UserDatabaseFolder, NoHomeAndNoXdgIsAnError) {
 TEST(BundledDatabaseFolder, OverriddenByTheEnvironment) {
     EXPECT_EQ(BundledDatabaseFolder({std::nullopt, "/h", "/src/data"}).generic_string(),
               "/src/data");
-    // Unset or empty: the installed data folder, which ends in zorvel.
+    // Unset or empty: the installed data folder beside the program, which ends in zorvel.
     for (const auto& unset : {std::optional<std::string>(), std::optional<std::string>("")}) {
         const auto installed = BundledDatabaseFolder({std::nullopt, "/h", unset});
         EXPECT_TRUE(installed.is_absolute()) << installed;

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-namespace zorvel::dbtool {
+namespace zorvel {
 
-// The environment variables that decide where the databases lie, read once by the program's
+// The environment variables that decide where the databases lie, read once by a program's
 // main and handed down, so that tests can give their own.
 struct Environment {
     std::optional<std::string> xdgDataHome;     // XDG_DATA_HOME
@@ -23,7 +23,11 @@ Environment ProcessEnvironment();
 std::filesystem::path UserDatabaseFolder(const Environment& environment);
 
 // The database that comes with the program: ZORVEL_BUNDLED_DATABASE when set and not empty
-// (to run from a source checkout), else the installed data folder.
+// (to run from a source checkout), else the installed data folder, found from the running
+// program's own folder (bin/../share/zorvel), so that an unpacked package works from any root.
 std::filesystem::path BundledDatabaseFolder(const Environment& environment);
 
-} // namespace zorvel::dbtool
+// Whether `folder` holds a database: a catalogue file zorvel.ini (or a link to one).
+bool HoldsDatabase(const std::filesystem::path& folder);
+
+} // namespace zorvel

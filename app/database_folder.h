@@ -1,0 +1,42 @@
+#pragma once
+
+// Which database the program runs in. The program reads its database (zorvel.ini and Dbase/)
+// and its help from the working directory, so the choice is made once, before start-up, by
+// changing to the chosen folder: the folder it was started in when that holds a database (as
+// the program always worked), else the user's own database when it exists, else the database
+// installed with the program (see db/database_location.h). Standard C++ only.
+
+#include "db/database_location.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorvel {
+
+// The folders that may hold a database, in the order they are tried.
+struct DatabasePlaces {
+    std::filesystem::path startFolder;               // the working directory at launch
+    std::optional<std::filesystem::path> userFolder; // none when the environment names no home
+    std::filesystem::path bundledFolder;
+};
+
+struct DatabaseChoice {
+    // The first folder that holds a zorvel.ini; none when no folder does.
+    std::optional<std::filesystem::path> folder;
+    // Every folder looked in, in order, the chosen one last.
+    std::vector<std::filesystem::path> looked;
+};
+
+// The places by the environment, for a program started in `startFolder`.
+DatabasePlaces DatabasePlacesFor(const Environment& environment,
+                                 const std::filesystem::path& startFolder);
+
+DatabaseChoice ChooseDatabaseFolder(const DatabasePlaces& places);
+
+// For standard error when no folder holds a database: one line per folder looked in,
+// "zorvel: no luminaire database (zorvel.ini) in FOLDER".
+std::string NoDatabaseText(const std::vector<std::filesystem::path>& looked);
+
+} // namespace zorvel

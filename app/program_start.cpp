@@ -1,0 +1,39 @@
+#include "app/program_start.h"
+
+#include "app/bundled_follow.h"
+#include "app/database_folder.h"
+#include "ui/main_window.h"
+#include "ui/start_up.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <filesystem>
+#include <system_error>
+
+namespace zorvel {
+
+bool StartProgram(Zorvel& window, const CommandLine& commandLine, const Environment& environment,
+                  std::ostream& errors) {
+    std::error_code error;
+    const std::filesystem::path startFolder = std::filesystem::current_path(error);
+    const DatabaseChoice choice = ChooseDatabaseFolder(DatabasePlacesFor(environment, startFolder));
+    if (choice.folder) {
+        std::filesystem::current_path(*choice.folder, error);
+    } else {
+        errors << NoDatabaseText(choice.looked) << std::flush;
+    }
+    FollowBundledDatabase(); // a package update reaches the user's database
+
+    if (!StartUp(window)) {
+        return false;
+    }
+    QStringList files;
+    for (const std::string& file : commandLine.files) {
+        files << QFile::decodeName((startFolder / file).c_str());
+    }
+    window.ImportPhotometricFiles(files);
+    return true;
+}
+
+} // namespace zorvel

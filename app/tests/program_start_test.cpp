@@ -1,0 +1,94 @@
+// The program's start: the database folder it runs in, and the photometric files named on its
+// command line, which become types of the user's database shown in the window.
+
+#include "app/command_line.h"
+#include "app/program_start.h"
+#include "ui/tests/photometric_import_fixture.h"
+#include "widgets/tests/message_catcher.h"
+
+#include "db/catalogue.h"
+#include "ui/main_window.h"
+
+#include <QComboBox>
+#include <QtTest>
+
+#include <filesystem>
+#include <sstream>
+
+using namespace zorvel;
+using test::ImportFixture;
+using test::MessageCatcher;
+
+namespace {
+
+CommandLine Parse(std::vector<std::string> arguments) {
+    std::vector<const char*> argv{"zorvel"};
+    for (const std::string& argument : arguments) {
+        argv.push_back(argument.c_str());
+    }
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+
+} // namespace
+
+class ProgramStartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // `zorvel lamps/downlight.ldt` in a folder without a database: the program runs in the
+    // user's database, which gets the type, and shows it selected.
+    void filesOnTheCommandLineAreImported() {
+        ImportFixture fixture;
+        fixture.MakeUserDatabase();
+        const auto start = fixture.root() / "projects";
+        std::filesystem::create_directories(start / "lamps");
+        std::filesystem::copy_file(ImportFixture::SourceFile("downlight.ldt"),
+                                   start / "lamps/downlight.ldt");
+        std::filesystem::current_path(start);
+
+        MessageCatcher catcher;
+        Zorvel window;
+        std::ostringstream errors;
+        QVERIFY(StartProgram(window, Parse({"lamps/downlight.ldt"}), ProcessEnvironment(), errors));
+        QVERIFY(SameFolder(std::filesystem::current_path(), fixture.userFolder()));
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), std::size_t(1), 30'000);
+        QVERIFY2(catcher.messages().front().text.startsWith(
+                     QStringLiteral("Добавлен тип светильника 9: ")),
+                 qPrintable(catcher.messages().front().text));
+        QCOMPARE(window.controls().Luminame->count(), 9);
+        QCOMPARE(window.controls().Luminame->currentIndex(), 8);
+        QCOMPARE(LoadCatalogue(fixture.userFolder()).size(), std::size_t(9));
+        QVERIFY(errors.str().empty());
+    }
+
+    // No database in the start folder, none of the user's, no bundled one: the prescribed
+    // message, and on standard error each folder looked in.
+    void withoutAnyDatabaseSaysWhereItLooked() {
+        ImportFixture fixture;
+        std::filesystem::remove_all(fixture.bundled());
+        const auto start = fixture.root() / "empty";
+        std::filesystem::create_directories(start);
+        std::filesystem::current_path(start);
+
+        MessageCatcher catcher;
+        Zorvel window;
+        std::ostringstream errors;
+        QVERIFY(!StartProgram(window, Parse({}), ProcessEnvironment(), errors));
+        QCOMPARE(catcher.texts(),
+                 QStringList{QStringLiteral("Пожалуйста, переустановите базу данных!")});
+        const std::string expected =
+            "zorvel: no luminaire database (zorvel.ini) in " + start.string() + "\n" +
+            "zorvel: no luminaire database (zorvel.ini) in " + fixture.userFolder().string() +
+            "\n" + "zorvel: no luminaire database (zorvel.ini) in " + fixture.bundled().string() +
+            "\n";
+        QCOMPARE(errors.str(), expected);
+    }
+};
+
+QTEST_MAIN(ProgramStartTest)
+#include "program_start_test.moc"

@@ -1,0 +1,94 @@
+// Photometric files opened with the program or dropped on its window become luminaire types of
+// the user's database; the window then shows the first new one.
+
+#include "ui/main_window.h"
+
+#include "db/catalogue.h"
+#include "ui/database_message.h"
+#include "ui/file_drop.h"
+#include "ui/import_message.h"
+#include "ui/import_runner.h"
+#include "widgets/message_box.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QSignalBlocker>
+
+#include <stdexcept>
+#include <system_error>
+
+namespace zorvel {
+
+void Zorvel::SetUpImport() {
+    importRunner_ = new ImportRunner(this);
+    connect(importRunner_, &ImportRunner::finished, this, &Zorvel::OnImportFinished);
+    AcceptFileDrops(this, [this](const QStringList& files) { ImportPhotometricFiles(files); });
+}
+
+void Zorvel::ImportPhotometricFiles(const QStringList& files) {
+    if (files.isEmpty()) {
+        return;
+    }
+    ImportTarget target;
+    try {
+        target = ImportTargetOf(ProcessEnvironment());
+    } catch (const std::runtime_error& error) {
+        ShowMessage(this, QStringLiteral("Добавление светильников"),
+                    QStringLiteral("Не найдена папка для вашей базы светильников:\n") +
+                        QString::fromStdString(error.what()),
+                    MessageIcon::Stop);
+        return;
+    }
+    std::vector<std::filesystem::path> paths;
+    for (const QString& file : files) {
+        paths.emplace_back(QFile::encodeName(file).toStdString());
+    }
+    if (!importRunner_->busy()) {
+        importUserFolder_ = target.userFolder;
+        setCursor(Qt::BusyCursor); // the window still takes input
+    }
+    importRunner_->Import(std::move(paths), target);
+}
+
+void Zorvel::OnImportFinished(const ImportOutcome& outcome) {
+    unsetCursor();
+    bool switched = false;
+    if (!outcome.added.empty()) {
+        switched = WorkInUserDatabase();
+        ListCatalogueWithNewType(outcome.added.front().number);
+    }
+    const ImportMessage message = DescribeImport(outcome, importUserFolder_, switched);
+    ShowMessage(this, message.title, message.text,
+                message.anyRefused ? MessageIcon::Stop : MessageIcon::None);
+}
+
+// The program reads its database from the working directory: new types are seen only there.
+bool Zorvel::WorkInUserDatabase() {
+    std::error_code error;
+    if (std::filesystem::equivalent(std::filesystem::current_path(error), importUserFolder_,
+                                    error)) {
+        return false;
+    }
+    std::filesystem::current_path(importUserFolder_, error);
+    return !error;
+}
+
+// The catalogue read again, with the choice kept while the list is refilled, then the new type
+// selected as the user would select it (which loads its files and its first lamp).
+void Zorvel::ListCatalogueWithNewType(int number) {
+    LuminaireCatalogue catalogue;
+    if (!ReadOrReportBrokenDatabase(this, [&catalogue] { catalogue = LoadCatalogue(); })) {
+        return;
+    }
+    const int chosen = c_.Luminame->currentIndex();
+    SetCatalogue(std::move(catalogue));
+    {
+        const QSignalBlocker blocker(c_.Luminame);
+        c_.Luminame->setCurrentIndex(chosen < c_.Luminame->count() ? chosen : -1);
+    }
+    if (number >= 1 && number <= c_.Luminame->count()) {
+        c_.Luminame->setCurrentIndex(number - 1); // its Click loads the type
+    }
+}
+
+} // namespace zorvel

@@ -1,0 +1,109 @@
+#include "ui/photometric_import.h"
+
+#include "db/bundled_sync.h"
+#include "db/database_copy.h"
+#include "importer/import_error.h"
+#include "importer/polar_picture.h"
+
+#include <exception>
+#include <optional>
+
+namespace zorvel {
+
+namespace {
+
+// A file prepared for adding: its type computed, nothing written yet.
+struct PreparedFile {
+    std::filesystem::path photometricFile;
+    NewLuminaireType type;
+};
+
+RefusedFile Refused(const std::filesystem::path& photometricFile,
+                    const importer::ImportError& error) {
+    return {photometricFile, error.file(), error.line(), error.reason()};
+}
+
+// Any other failure (the disk, the memory) concerns the file as a whole.
+RefusedFile Refused(const std::filesystem::path& photometricFile, const std::string& file,
+                    const std::exception& error) {
+    return {photometricFile, file, 0, error.what()};
+}
+
+std::optional<PreparedFile> Prepare(const std::filesystem::path& file, ImportOutcome& outcome) {
+    try {
+        importer::ImportRequest request;
+        request.photometricFile = file;
+        return PreparedFile{file,
+                            importer::PrepareLuminaireType(request, importer::PolarPictureJpeg)};
+    } catch (const importer::ImportError& error) {
+        outcome.refused.push_back(Refused(file, error));
+    } catch (const std::exception& error) {
+        outcome.refused.push_back(Refused(file, file.string(), error));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ImportTarget ImportTargetOf(const Environment& environment) {
+    return {UserDatabaseFolder(environment), BundledDatabaseFolder(environment)};
+}
+
+void ImportOutcome::Append(ImportOutcome later) {
+    for (auto& type : later.added) {
+        added.push_back(std::move(type));
+    }
+    for (auto& file : later.refused) {
+        refused.push_back(std::move(file));
+    }
+    databaseCreated = databaseCreated || later.databaseCreated;
+}
+
+ImportOutcome ImportPhotometricFiles(const std::vector<std::filesystem::path>& files,
+                                     const ImportTarget& target) {
+    ImportOutcome outcome;
+    std::vector<PreparedFile> prepared;
+    for (const auto& file : files) {
+        if (auto ready = Prepare(file, outcome)) {
+            prepared.push_back(std::move(*ready));
+        }
+    }
+    if (prepared.empty()) {
+        return outcome;
+    }
+
+    if (!HoldsDatabase(target.userFolder)) {
+        try {
+            CopyBundledDatabase(target.bundledFolder, target.userFolder);
+            outcome.databaseCreated = true;
+        } catch (const std::exception& error) {
+            for (const auto& file : prepared) {
+                outcome.refused.push_back(
+                    Refused(file.photometricFile, target.userFolder.string(), error));
+            }
+            return outcome;
+        }
+    } else if (FollowsBundled(target.userFolder)) {
+        // A package update since the last change reaches the database first, so that the new
+        // types' numbers are the ones the catalogue will show. Should that fail, the types are
+        // added to the database as it is, as the program's start leaves it then too.
+        try {
+            SyncWithBundled(target.userFolder, target.bundledFolder);
+        } catch (const std::exception&) {
+        }
+    }
+
+    for (const auto& file : prepared) {
+        try {
+            outcome.added.push_back(importer::AddPreparedType(target.userFolder, file.type));
+        } catch (const importer::ImportError& error) {
+            outcome.refused.push_back(Refused(file.photometricFile, error));
+        } catch (const std::exception& error) {
+            outcome.refused.push_back(
+                Refused(file.photometricFile, target.userFolder.string(), error));
+        }
+    }
+    return outcome;
+}
+
+} // namespace zorvel

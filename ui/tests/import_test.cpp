@@ -1,0 +1,192 @@
+// Photometric files dropped on the main window become luminaire types of the user's database:
+// the window lists and selects the first new one, keeps its choice when nothing was added, and
+// says in a message what was added or why a file was refused.
+
+#include "ui/tests/photometric_import_fixture.h"
+#include "ui/tests/started_main_window.h"
+#include "widgets/tests/message_catcher.h"
+
+#include "db/catalogue.h"
+#include "db/luminaire_files.h"
+#include "ui/main_window.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace zorvel;
+using test::ImportFixture;
+using test::MessageCatcher;
+
+namespace {
+
+// An import reads the file, computes its table and draws its picture on a worker thread.
+constexpr int ImportWait = 30'000; // ms
+
+enum class Start { InUserDatabase, InBundledDatabase };
+enum class DropOn { Window, LengthBox };
+
+// Drags `files` from a file manager over `target` and drops them; whether the drag was taken.
+bool DropFiles(QWidget* target, const QStringList& files) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files) {
+        urls << QUrl::fromLocalFile(file);
+    }
+    data.setUrls(urls);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+
+} // namespace
+
+class ImportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void droppedFileIsAddedAndSelected_data() {
+        QTest::addColumn<Start>("start");
+        QTest::addColumn<DropOn>("dropOn");
+        QTest::newRow("user's database, on the window") << Start::InUserDatabase << DropOn::Window;
+        QTest::newRow("user's database, on a text box")
+            << Start::InUserDatabase << DropOn::LengthBox;
+        QTest::newRow("bundled database: the user's is made")
+            << Start::InBundledDatabase << DropOn::Window;
+    }
+    void droppedFileIsAddedAndSelected() {
+        QFETCH(Start, start);
+        QFETCH(DropOn, dropOn);
+        ImportFixture fixture;
+        if (start == Start::InUserDatabase) {
+            fixture.MakeUserDatabase();
+            std::filesystem::current_path(fixture.userFolder());
+        } else {
+            std::filesystem::current_path(fixture.bundled());
+        }
+        const auto window = test::StartMainWindow();
+        QVERIFY(window);
+        const MainWindowControls& c = window->controls();
+        c.Luminame->setCurrentIndex(1);
+        const QString lengthText = c.dimens[0]->text();
+
+        MessageCatcher catcher;
+        QVERIFY(
+            DropFiles(dropOn == DropOn::Window ? static_cast<QWidget*>(window.get()) : c.dimens[0],
+                      {fixture.GoodFile()}));
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), std::size_t(1), ImportWait);
+
+        // The type is the last of the user's catalogue, and the window works there now.
+        QVERIFY(SameFolder(std::filesystem::current_path(), fixture.userFolder()));
+        const LuminaireCatalogue catalogue = LoadCatalogue(fixture.userFolder());
+        QCOMPARE(catalogue.size(), std::size_t(9));
+        QCOMPARE(LoadCatalogue(fixture.bundled()).size(), std::size_t(8)); // untouched
+        const QString name = QString::fromStdString(catalogue.back().DisplayName);
+        QCOMPARE(c.Luminame->count(), 9);
+        QCOMPARE(c.Luminame->currentIndex(), 8);
+        QCOMPARE(c.Luminame->currentText(), name);
+        // Selected as the user selects it: its lamps listed, the first one chosen.
+        const LampList lamps =
+            ReadLampList(LuminaireFilePath(catalogue.back().LampFile, fixture.userFolder()));
+        QCOMPARE(c.Lampname->count(), static_cast<int>(lamps.size()));
+        QCOMPARE(c.Lampname->currentIndex(), 0);
+        QCOMPARE(window->lampList().size(), lamps.size());
+        QCOMPARE(c.dimens[0]->text(), lengthText); // the files were not typed into the box
+
+        const auto& message = catcher.messages().front();
+        QCOMPARE(message.title, QStringLiteral("Добавление светильников"));
+        QCOMPARE(message.icon, QMessageBox::NoIcon);
+        QVERIFY2(
+            message.text.startsWith(QStringLiteral("Добавлен тип светильника 9: «%1».").arg(name)),
+            qPrintable(message.text));
+        QCOMPARE(message.text.contains(QStringLiteral("Создана ваша база светильников")),
+                 start == Start::InBundledDatabase);
+    }
+
+    // A file that cannot be read adds nothing: the message says where and why, and the window
+    // keeps the type and the lamp chosen.
+    void refusedFileKeepsTheChoice() {
+        ImportFixture fixture;
+        fixture.MakeUserDatabase();
+        std::filesystem::current_path(fixture.userFolder());
+        const auto window = test::StartMainWindow();
+        QVERIFY(window);
+        const MainWindowControls& c = window->controls();
+        c.Luminame->setCurrentIndex(2);
+        const int lamp = c.Lampname->count() - 1;
+        c.Lampname->setCurrentIndex(lamp);
+
+        MessageCatcher catcher;
+        const QString bad = fixture.BadFile();
+        QVERIFY(DropFiles(window.get(), {bad}));
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), std::size_t(1), ImportWait);
+
+        const auto& message = catcher.messages().front();
+        QCOMPARE(message.icon, QMessageBox::Critical);
+        QVERIFY2(message.text.startsWith(
+                     QStringLiteral("Не удалось добавить светильник из файла «%1»:\n").arg(bad)),
+                 qPrintable(message.text));
+        QVERIFY2(message.text.contains(QStringLiteral("строка 4: ")), qPrintable(message.text));
+        QCOMPARE(c.Luminame->count(), 8);
+        QCOMPARE(c.Luminame->currentIndex(), 2);
+        QCOMPARE(c.Lampname->currentIndex(), lamp);
+        QCOMPARE(LoadCatalogue(fixture.userFolder()).size(), std::size_t(8));
+    }
+
+    // Files dropped while an import runs wait for it; one message tells about all of them.
+    void filesDroppedMeanwhileJoinTheImport() {
+        ImportFixture fixture;
+        std::filesystem::current_path(fixture.bundled());
+        const auto window = test::StartMainWindow();
+        QVERIFY(window);
+
+        MessageCatcher catcher;
+        QVERIFY(DropFiles(window.get(), {fixture.GoodFile(), fixture.BadFile()}));
+        QVERIFY(DropFiles(window.get(), {fixture.GoodFile()})); // before the first is reported
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), std::size_t(1), ImportWait);
+        QTest::qWait(200);
+        QCOMPARE(catcher.messages().size(), std::size_t(1));
+
+        const QString text = catcher.messages().front().text;
+        QVERIFY2(text.contains(QStringLiteral("Добавлен тип светильника 9: ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Добавлен тип светильника 10: ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Не удалось добавить светильник")), qPrintable(text));
+        QCOMPARE(window->controls().Luminame->count(), 10);
+        QCOMPARE(window->controls().Luminame->currentIndex(), 8); // the first new one
+    }
+
+    // Drags without local files (text, web links) are not taken as files.
+    void otherDragsAreNotFiles() {
+        ImportFixture fixture;
+        std::filesystem::current_path(fixture.bundled());
+        const auto window = test::StartMainWindow();
+        QVERIFY(window);
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("https://example.com/lamp.ldt"))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QVERIFY(!enter.isAccepted());
+    }
+};
+
+QTEST_MAIN(ImportTest)
+#include "import_test.moc"
