@@ -160,7 +160,7 @@ private slots:
 
         MessageCatcher catcher;
         QVERIFY(DropFiles(window.get(), {fixture.GoodFile(), fixture.BadFile()}));
-        QVERIFY(DropFiles(window.get(), {fixture.GoodFile()})); // before the first is reported
+        QVERIFY(DropFiles(window.get(), {fixture.OtherGoodFile()})); // before the first is done
         QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), std::size_t(1), ImportWait);
         QTest::qWait(200);
         QCOMPARE(catcher.messages().size(), std::size_t(1));

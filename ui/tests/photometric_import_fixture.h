@@ -48,8 +48,9 @@ public:
     static std::filesystem::path SourceFile(const char* name) {
         return SourceDir / "dbtool/tests/testdata" / name;
     }
-    // A good EULUMDAT file.
+    // A good EULUMDAT file, and a good IES file of another luminaire.
     QString GoodFile() const { return Qt(SourceFile("downlight.ldt")); }
+    QString OtherGoodFile() const { return Qt(SourceDir / "photometry/tests/testdata/real/1.IES"); }
 
     // The good file with the count of C planes (its line 4) not a number.
     QString BadFile() const {
