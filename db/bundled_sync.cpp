@@ -192,7 +192,9 @@ private:
             }
             copies.emplace_back(file, bundledName);
         }
-        for (const auto& [file, bundledName] : copies) {
+        for (const auto& copy : copies) {
+            const std::filesystem::path& file = copy.first;
+            const std::string& bundledName = copy.second;
             const bool planned =
                 std::any_of(plan_.replacements.begin(), plan_.replacements.end(),
                             [&](const auto& replacement) { return replacement.first == file; });
