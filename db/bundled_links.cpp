@@ -2,6 +2,7 @@
 
 #include "db/catalogue.h"
 #include "db/database_error.h"
+#include "text/path_text.h"
 
 #include <system_error>
 
@@ -27,7 +28,7 @@ std::optional<std::string> BundledLinkTarget(const std::filesystem::path& file,
     const std::filesystem::path folder = target.lexically_normal().parent_path();
     // The same folder spelt another way (through a link of its own) still counts.
     if (folder == bundledDbase || std::filesystem::equivalent(folder, bundledDbase, error)) {
-        return PathText(target.filename());
+        return text::PathText(target.filename());
     }
     return std::nullopt;
 }

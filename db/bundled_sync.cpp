@@ -10,6 +10,7 @@
 #include "db/file_writing.h"
 #include "db/temporary_files.h"
 #include "db/unfinished_changes.h"
+#include "text/path_text.h"
 
 #include <algorithm>
 #include <deque>
@@ -137,7 +138,7 @@ private:
     }
 
     std::string BundledName(const std::string& fileName) const {
-        return PathText(LuminaireFilePath(fileName, bundled_).filename());
+        return text::PathText(LuminaireFilePath(fileName, bundled_).filename());
     }
 
     std::filesystem::path BundledPath(const std::string& bundledName) const {
@@ -148,7 +149,7 @@ private:
         std::error_code error;
         for (std::filesystem::directory_iterator it(user_ / DatabaseFolderName, error), end;
              !error && it != end; it.increment(error)) {
-            const std::string name = PathText(it->path().filename());
+            const std::string name = text::PathText(it->path().filename());
             taken_.insert(FoldFileNameCase(name));
             if (const auto target = BundledLinkTarget(it->path(), bundledDbase_)) {
                 links_.push_back({name, *target});
@@ -170,7 +171,7 @@ private:
         if (const auto target = BundledLinkTarget(table, bundledDbase_)) {
             return FoldFileNameCase(*target);
         }
-        const std::string key = FoldFileNameCase(PathText(table.filename()));
+        const std::string key = FoldFileNameCase(text::PathText(table.filename()));
         const auto bundledRow =
             std::find_if(bundledCatalogue_.begin(), bundledCatalogue_.end(),
                          [&](const CatalogueRow& candidate) { return KeyOf(candidate) == key; });
@@ -200,7 +201,7 @@ private:
                             [&](const auto& replacement) { return replacement.first == file; });
             if (!planned) {
                 plan_.replacements.emplace_back(file, BundledPath(bundledName));
-                links_.push_back({PathText(file.filename()), bundledName});
+                links_.push_back({text::PathText(file.filename()), bundledName});
             }
         }
         return key;
@@ -258,7 +259,7 @@ private:
         if (std::filesystem::is_regular_file(std::filesystem::symlink_status(copy, error)) &&
             SameBytes(copy, BundledPath(bundledName))) {
             plan_.replacements.emplace_back(copy, BundledPath(bundledName));
-            links_.push_back({PathText(copy.filename()), bundledName});
+            links_.push_back({text::PathText(copy.filename()), bundledName});
             return links_.back().name;
         }
         std::string name = bundledName;
@@ -275,7 +276,7 @@ private:
         for (const Link& link : links_) {
             const bool migrated = std::any_of(
                 plan_.replacements.begin(), plan_.replacements.end(), [&](const auto& replacement) {
-                    return PathText(replacement.first.filename()) == link.name;
+                    return text::PathText(replacement.first.filename()) == link.name;
                 });
             if (!migrated && CatalogueNames(userCatalogue_, link.name) &&
                 !CatalogueNames(plan_.catalogue, link.name)) {

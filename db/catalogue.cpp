@@ -95,7 +95,7 @@ std::filesystem::path LuminaireFilePath(const std::string& fileName,
     std::optional<std::string> found;
     for (std::filesystem::directory_iterator it(dbase, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string name = PathText(it->path().filename());
+        const std::string name = text::PathText(it->path().filename());
         if (FoldFileNameCase(name) == wanted && (!found || name < *found)) {
             found = name;
         }

@@ -2,6 +2,7 @@
 
 #include "db/database_error.h"
 #include "db/field_reader.h"
+#include "text/path_text.h"
 
 #include <cstdint>
 
@@ -35,7 +36,8 @@ std::string CatalogueWithRow(const std::filesystem::path& file, std::string_view
     FieldReader reader(file);
     const Field countField = reader.NextField();
     if (!countField.isNumber()) {
-        throw DatabaseError(PathText(file), 0, "the number of types is not written as a number");
+        throw DatabaseError(text::PathText(file), 0,
+                            "the number of types is not written as a number");
     }
     const FieldReader::Span countSpan = reader.lastFieldSpan();
     const auto count = static_cast<std::uint64_t>(countField.number);
@@ -45,7 +47,7 @@ std::string CatalogueWithRow(const std::filesystem::path& file, std::string_view
         last = reader.lastFieldSpan();
     }
     if (last.end > bytes.size()) {
-        throw DatabaseError(PathText(file), 0, "the file changed while being read");
+        throw DatabaseError(text::PathText(file), 0, "the file changed while being read");
     }
     std::string result(bytes.substr(0, countSpan.begin));
     result += std::to_string(count + 1);

@@ -2,6 +2,7 @@
 
 #include "db/database_error.h"
 #include "db/field_reader.h"
+#include "text/path_text.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,7 +20,8 @@ std::vector<FieldReader::Span> FieldSpans(const std::filesystem::path& file, std
     FieldReader reader(file);
     const Field countField = reader.NextField();
     if (!countField.isNumber()) {
-        throw DatabaseError(PathText(file), 0, "the number of types is not written as a number");
+        throw DatabaseError(text::PathText(file), 0,
+                            "the number of types is not written as a number");
     }
     count = static_cast<std::uint64_t>(countField.number);
     if (position >= count) {
@@ -32,7 +34,7 @@ std::vector<FieldReader::Span> FieldSpans(const std::filesystem::path& file, std
         spans.push_back(reader.lastFieldSpan());
     }
     if (spans.back().end > bytes.size()) {
-        throw DatabaseError(PathText(file), 0, "the file changed while being read");
+        throw DatabaseError(text::PathText(file), 0, "the file changed while being read");
     }
     return spans;
 }

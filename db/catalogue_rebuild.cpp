@@ -3,6 +3,7 @@
 #include "db/database_error.h"
 #include "db/database_import.h"
 #include "db/field_reader.h"
+#include "text/path_text.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -24,7 +25,8 @@ CatalogueLayout LayoutOf(const std::filesystem::path& file, std::string_view byt
     FieldReader reader(file);
     const Field countField = reader.NextField();
     if (!countField.isNumber()) {
-        throw DatabaseError(PathText(file), 0, "the number of types is not written as a number");
+        throw DatabaseError(text::PathText(file), 0,
+                            "the number of types is not written as a number");
     }
     CatalogueLayout layout{reader.lastFieldSpan(), {}, reader.lastFieldSpan().end};
     const auto count = static_cast<std::uint64_t>(countField.number);
@@ -41,7 +43,7 @@ CatalogueLayout LayoutOf(const std::filesystem::path& file, std::string_view byt
         layout.end = span.end;
     }
     if (layout.end > bytes.size()) {
-        throw DatabaseError(PathText(file), 0, "the file changed while being read");
+        throw DatabaseError(text::PathText(file), 0, "the file changed while being read");
     }
     return layout;
 }

@@ -5,6 +5,7 @@
 #include "db/file_names.h"
 #include "db/file_writing.h"
 #include "db/temporary_files.h"
+#include "text/path_text.h"
 
 #include <algorithm>
 #include <system_error>
@@ -129,7 +130,7 @@ void DatabaseChange::CreateFile(const std::string& name, std::string_view bytes)
     WriteNewFile(temporary, bytes);
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
-        throw DatabaseError(PathText(file) + " exists already");
+        throw DatabaseError(text::PathText(file) + " exists already");
     }
     RenameFile(temporary, file);
     created_.push_back(file);

@@ -8,6 +8,7 @@
 #include "db/luminaire_files.h"
 #include "db/picture_signature.h"
 #include "db/unfinished_changes.h"
+#include "text/path_text.h"
 
 #include <array>
 #include <fstream>
@@ -39,7 +40,7 @@ public:
             return;
         }
         // A file that several types share is read once for each role it has.
-        if (!checked_.insert({role, FoldFileNameCase(PathText(path.filename()))}).second) {
+        if (!checked_.insert({role, FoldFileNameCase(text::PathText(path.filename()))}).second) {
             return;
         }
         if (IsDanglingLink(path)) {
@@ -61,7 +62,8 @@ public:
 
     void CheckPhotometricFiles(const std::string& tableFile, const PhotometricFileReader& read) {
         for (const std::filesystem::path& path : KeptPhotometricFiles(folder_, tableFile)) {
-            if (!photometryChecked_.insert(FoldFileNameCase(PathText(path.filename()))).second) {
+            if (!photometryChecked_.insert(FoldFileNameCase(text::PathText(path.filename())))
+                     .second) {
                 continue;
             }
             if (const auto problem = read(path)) {
@@ -74,14 +76,14 @@ public:
              int line = 0) {
         const std::filesystem::path relative = path.lexically_relative(folder_);
         const bool inside = !relative.empty() && *relative.begin() != "..";
-        problems_.push_back({PathText(inside ? relative : path), field, reason, line});
+        problems_.push_back({text::PathText(inside ? relative : path), field, reason, line});
     }
 
     // A link whose file is gone, such as one into a bundled database that an update changed.
     void AddDanglingLink(const std::filesystem::path& path) {
         std::error_code error;
         const std::filesystem::path target = std::filesystem::read_symlink(path, error);
-        Add(path, 0, "the link points to " + PathText(target) + ", which does not exist");
+        Add(path, 0, "the link points to " + text::PathText(target) + ", which does not exist");
     }
 
     // Cyrillic text in a UTF-8 file without the mark reads garbled, though the file reads.

@@ -4,6 +4,7 @@
 #include "db/catalogue.h"
 #include "db/database_error.h"
 #include "db/file_writing.h"
+#include "text/path_text.h"
 
 #include <random>
 #include <set>
@@ -33,8 +34,8 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to) 
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error) {
-        throw DatabaseError(PathText(from) + " cannot be moved to " + PathText(to) + " (" +
-                            error.message() + ")");
+        throw DatabaseError(text::PathText(from) + " cannot be moved to " + text::PathText(to) +
+                            " (" + error.message() + ")");
     }
 }
 
@@ -50,7 +51,8 @@ public:
                 return; // created now: nobody else's folder
             }
             if (error || attempt == 100) {
-                throw DatabaseError(PathText(parent) + ": no temporary folder can be made there" +
+                throw DatabaseError(text::PathText(parent) +
+                                    ": no temporary folder can be made there" +
                                     (error ? " (" + error.message() + ")" : ""));
             }
         }
@@ -87,7 +89,7 @@ std::set<std::filesystem::path> NamedFiles(const std::filesystem::path& from) {
             const std::filesystem::path file = LuminaireFilePath(*name, from);
             std::error_code error;
             if (!std::filesystem::is_regular_file(file, error)) {
-                throw DatabaseError(PathText(file), 0, "the file is missing");
+                throw DatabaseError(text::PathText(file), 0, "the file is missing");
             }
             names.insert(file.filename());
         }
@@ -109,14 +111,14 @@ void CopyBundledDatabase(const std::filesystem::path& from, const std::filesyste
     for (const char* name :
          {CatalogueFileName, DatabaseFolderName, HelpFileName, BundledRecordFileName}) {
         if (Exists(to / name)) {
-            throw DatabaseError(PathText(to / name) +
+            throw DatabaseError(text::PathText(to / name) +
                                 " exists already: the folder holds a database");
         }
     }
     std::error_code error;
     const bool toExists = Exists(to);
     if (toExists && !std::filesystem::is_directory(to, error)) {
-        throw DatabaseError(PathText(to) + " is not a folder");
+        throw DatabaseError(text::PathText(to) + " is not a folder");
     }
     const std::set<std::filesystem::path> files = NamedFiles(from);
     const bool withHelp = Exists(from / HelpFileName);

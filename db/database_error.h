@@ -1,7 +1,5 @@
 #pragma once
 
-#include "text/path_text.h"
-
 #include <stdexcept>
 #include <string>
 
@@ -27,8 +25,5 @@ private:
     int field_ = 0;
     std::string reason_;
 };
-
-// The database names files in its messages as the text library writes paths.
-using text::PathText;
 
 } // namespace zorvel

@@ -9,6 +9,7 @@
 #include "db/new_file_names.h"
 #include "db/photometric_file_check.h"
 #include "db/picture_signature.h"
+#include "text/path_text.h"
 
 #include <cmath>
 #include <fstream>
@@ -97,7 +98,7 @@ void RefuseSamePhotometry(const std::filesystem::path& databaseFolder,
             if (BytesOfSize(kept, bytes.size()) == bytes) {
                 throw SamePhotometryError(static_cast<int>(position),
                                           catalogue[position].DisplayName,
-                                          PathText(kept.filename()));
+                                          text::PathText(kept.filename()));
             }
         }
     }
@@ -125,7 +126,7 @@ AddedLuminaireType AddLuminaireType(const std::filesystem::path& databaseFolder,
     const std::filesystem::path dbase = change.dbase();
     std::error_code error;
     if (!std::filesystem::is_directory(dbase, error)) {
-        throw DatabaseError(PathText(dbase), 0, "the folder is missing");
+        throw DatabaseError(text::PathText(dbase), 0, "the folder is missing");
     }
     if (!type.photometricBytes.empty() && !type.allowSamePhotometry) {
         RefuseSamePhotometry(databaseFolder, catalogue, type.photometricBytes);

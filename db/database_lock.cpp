@@ -2,6 +2,7 @@
 
 #include "db/database_error.h"
 #include "db/database_text.h"
+#include "text/path_text.h"
 
 #include <cerrno>
 #include <string>
@@ -41,7 +42,7 @@ DatabaseLock::DatabaseLock(const std::filesystem::path& databaseFolder,
     for (;;) {
         const int descriptor = open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (descriptor < 0) {
-            throw DatabaseError(PathText(file_) + ": the lock file cannot be created" +
+            throw DatabaseError(text::PathText(file_) + ": the lock file cannot be created" +
                                 Reason(errno));
         }
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
@@ -55,12 +56,12 @@ DatabaseLock::DatabaseLock(const std::filesystem::path& databaseFolder,
         const int error = errno;
         close(descriptor);
         if (error != EWOULDBLOCK && error != EINTR) {
-            throw DatabaseError(PathText(file_) + ": the lock file cannot be locked" +
+            throw DatabaseError(text::PathText(file_) + ": the lock file cannot be locked" +
                                 Reason(error));
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             const double seconds = std::chrono::duration<double>(wait).count();
-            throw DatabaseError("the database in " + PathText(databaseFolder) +
+            throw DatabaseError("the database in " + text::PathText(databaseFolder) +
                                 " is busy: another change to it is still running after " +
                                 NumberText(seconds) + " s; try again when it is done");
         }

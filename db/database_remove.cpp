@@ -5,6 +5,7 @@
 #include "db/database_error.h"
 #include "db/file_names.h"
 #include "db/photometric_file_check.h"
+#include "text/path_text.h"
 
 #include <algorithm>
 #include <system_error>
@@ -36,7 +37,7 @@ RemovedLuminaireType RemoveLuminaireType(const std::filesystem::path& databaseFo
             continue; // another type's file, too
         }
         const std::filesystem::path file = LuminaireFilePath(*name, databaseFolder);
-        const std::string onDisk = PathText(file.filename());
+        const std::string onDisk = text::PathText(file.filename());
         std::error_code error;
         const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file, error));
         if (exists && std::find(removed.removedFiles.begin(), removed.removedFiles.end(), onDisk) ==
@@ -52,7 +53,7 @@ RemovedLuminaireType RemoveLuminaireType(const std::filesystem::path& databaseFo
         });
     if (!stemShared) {
         for (const auto& kept : KeptPhotometricFiles(databaseFolder, removed.row.TableFile)) {
-            const std::string onDisk = PathText(kept.filename());
+            const std::string onDisk = text::PathText(kept.filename());
             if (!CatalogueNames(catalogue, onDisk)) {
                 removed.removedFiles.push_back(onDisk);
             }

@@ -3,6 +3,7 @@
 #include "db/database_error.h"
 #include "db/field_number.h"
 #include "text/code_pages.h"
+#include "text/path_text.h"
 #include "text/utf8.h"
 
 #include <cerrno>
@@ -30,7 +31,7 @@ bool HasHighBytes(const std::string& text) {
 } // namespace
 
 FieldReader::FieldReader(const std::filesystem::path& path)
-    : name_(PathText(path)), buffer_(new unsigned char[BufferBytes]) {
+    : name_(text::PathText(path)), buffer_(new unsigned char[BufferBytes]) {
     errno = 0;
 #ifdef _WIN32
     file_ = _wfopen(path.c_str(), L"rb");

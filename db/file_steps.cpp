@@ -1,6 +1,7 @@
 #include "db/file_steps.h"
 
 #include "db/database_error.h"
+#include "text/path_text.h"
 
 #include <atomic>
 #include <cerrno>
@@ -23,7 +24,7 @@ void PassFileStep(const std::filesystem::path& file) {
         std::_Exit(FileStepKillStatus);
     }
     if (step == failAt) {
-        throw DatabaseError(PathText(file), 0, std::generic_category().message(ENOSPC));
+        throw DatabaseError(text::PathText(file), 0, std::generic_category().message(ENOSPC));
     }
 }
 

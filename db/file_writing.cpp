@@ -2,6 +2,7 @@
 
 #include "db/database_error.h"
 #include "db/file_steps.h"
+#include "text/path_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,7 +24,7 @@ std::string SystemReason(int error) {
 }
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& file, int error) {
-    throw DatabaseError(PathText(file), 0, what + SystemReason(error));
+    throw DatabaseError(text::PathText(file), 0, what + SystemReason(error));
 }
 
 } // namespace
@@ -88,8 +89,8 @@ void RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error) {
-        throw DatabaseError(PathText(from) + " cannot be renamed to " + PathText(to) + " (" +
-                            error.message() + ")");
+        throw DatabaseError(text::PathText(from) + " cannot be renamed to " + text::PathText(to) +
+                            " (" + error.message() + ")");
     }
 }
 
@@ -98,7 +99,7 @@ void CreateSymbolicLink(const std::filesystem::path& target, const std::filesyst
     std::error_code error;
     std::filesystem::create_symlink(target, link, error);
     if (error) {
-        Fail("the link to " + PathText(target) + " cannot be made", link, error.value());
+        Fail("the link to " + text::PathText(target) + " cannot be made", link, error.value());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/database_error.h"
 #include "db/file_names.h"
+#include "text/path_text.h"
 
 #include <set>
 #include <system_error>
@@ -54,10 +55,10 @@ std::set<std::string> TakenNames(const std::filesystem::path& dbase,
     std::error_code error;
     for (std::filesystem::directory_iterator it(dbase, error), end; !error && it != end;
          it.increment(error)) {
-        taken.insert(FoldFileNameCase(PathText(it->path().filename())));
+        taken.insert(FoldFileNameCase(text::PathText(it->path().filename())));
     }
     if (error) {
-        throw DatabaseError(PathText(dbase), 0,
+        throw DatabaseError(text::PathText(dbase), 0,
                             "the folder cannot be listed (" + error.message() + ")");
     }
     for (const CatalogueRow& row : catalogue) {
@@ -102,7 +103,7 @@ NewFileNames ChooseNewFileNames(const std::filesystem::path& dbase,
             return names;
         }
     }
-    throw DatabaseError("no free file name for \"" + stem + "\" in " + PathText(dbase));
+    throw DatabaseError("no free file name for \"" + stem + "\" in " + text::PathText(dbase));
 }
 
 } // namespace zorvel

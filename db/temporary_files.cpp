@@ -2,6 +2,7 @@
 
 #include "db/database_error.h"
 #include "db/file_names.h"
+#include "text/path_text.h"
 
 #include <random>
 #include <set>
@@ -66,7 +67,7 @@ void AddTemporaries(const std::filesystem::path& folder, bool isDbase,
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string name = PathText(it->path().filename());
+        const std::string name = text::PathText(it->path().filename());
         const bool temporary =
             IsTemporaryFileName(name) || (isDbase && IsEarlierDbaseTemporary(name));
         if (temporary && !named.contains(FoldFileNameCase(name)) && !it->is_directory(error)) {

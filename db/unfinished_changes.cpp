@@ -4,6 +4,7 @@
 #include "db/database_change.h"
 #include "db/database_error.h"
 #include "db/temporary_files.h"
+#include "text/path_text.h"
 
 #include <system_error>
 
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* ClearedNext = "; the next change to the database clears it";
 
 std::string RelativeText(const std::filesystem::path& file, const std::filesystem::path& folder) {
-    return PathText(file.lexically_relative(folder));
+    return text::PathText(file.lexically_relative(folder));
 }
 
 } // namespace
@@ -38,7 +39,7 @@ std::vector<DatabaseProblem> UnfinishedChanges(const std::filesystem::path& data
             const bool exists = std::filesystem::exists(
                 std::filesystem::symlink_status(databaseFolder / file, error));
             if (exists && !CatalogueUses(catalogue, name)) {
-                found.push_back({PathText(file), 0,
+                found.push_back({text::PathText(file), 0,
                                  std::string("a file of the unfinished change") + ClearedNext});
             }
         }

@@ -6,6 +6,7 @@
 #include "db/database_error.h"
 #include "db/photometric_file_check.h"
 #include "db/temporary_files.h"
+#include "text/path_text.h"
 
 #include <algorithm>
 #include <system_error>
@@ -37,7 +38,7 @@ std::vector<DatabaseProblem> UnusedFiles(const std::filesystem::path& databaseFo
     std::error_code error;
     for (std::filesystem::directory_iterator it(dbase, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string name = PathText(it->path().filename());
+        const std::string name = text::PathText(it->path().filename());
         const bool known =
             CatalogueNames(catalogue, name) ||
             std::find(temporaries.begin(), temporaries.end(), it->path()) != temporaries.end() ||
@@ -45,7 +46,7 @@ std::vector<DatabaseProblem> UnusedFiles(const std::filesystem::path& databaseFo
             std::find(unfinished.begin(), unfinished.end(), name) != unfinished.end();
         if (!known) {
             unused.push_back(
-                {PathText(std::filesystem::path(DatabaseFolderName) / Utf8FileName(name)), 0,
+                {text::PathText(std::filesystem::path(DatabaseFolderName) / Utf8FileName(name)), 0,
                  "no luminaire type uses the file"});
         }
     }

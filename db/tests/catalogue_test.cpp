@@ -117,7 +117,7 @@ TEST(LoadCatalogue, MissingFileIsAnError) {
         FAIL() << "no error";
     } catch (const DatabaseError& error) {
         EXPECT_EQ(error.field(), 0);
-        EXPECT_EQ(error.file(), PathText(folder.path() / CatalogueFileName));
+        EXPECT_EQ(error.file(), text::PathText(folder.path() / CatalogueFileName));
     }
 }
 
@@ -226,7 +226,7 @@ TEST(LuminaireFilePath, KeepsTheNameWhenNoFileMatches) {
         FAIL() << "read a missing file";
     } catch (const DatabaseError& error) {
         EXPECT_EQ(error.field(), 0);
-        EXPECT_EQ(error.file(), PathText(path));
+        EXPECT_EQ(error.file(), text::PathText(path));
     }
     // No Dbase folder at all.
     TempFolder empty;

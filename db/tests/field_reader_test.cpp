@@ -1,6 +1,7 @@
 #include "db/database_error.h"
 #include "db/field_reader.h"
 #include "testsupport/temp_folder.h"
+#include "text/path_text.h"
 
 #include <gtest/gtest.h>
 
@@ -183,9 +184,9 @@ TEST_P(BrokenFields, ThrowAtTheField) {
     } catch (const DatabaseError& error) {
         EXPECT_EQ(error.field(), c.field);
         EXPECT_NE(error.reason().find(c.reason), std::string::npos) << error.reason();
-        EXPECT_EQ(error.file(), PathText(path));
-        EXPECT_EQ(std::string(error.what()),
-                  PathText(path) + ", field " + std::to_string(c.field) + ": " + error.reason());
+        EXPECT_EQ(error.file(), text::PathText(path));
+        EXPECT_EQ(std::string(error.what()), text::PathText(path) + ", field " +
+                                                 std::to_string(c.field) + ": " + error.reason());
     }
 }
 
@@ -298,9 +299,9 @@ TEST(FieldReader, MissingFileIsAnErrorAtFieldZero) {
         FAIL() << "opened a missing file";
     } catch (const DatabaseError& error) {
         EXPECT_EQ(error.field(), 0);
-        EXPECT_EQ(error.file(), PathText(path));
+        EXPECT_EQ(error.file(), text::PathText(path));
         EXPECT_NE(error.reason().find("cannot be opened"), std::string::npos);
-        EXPECT_EQ(std::string(error.what()), PathText(path) + ": " + error.reason());
+        EXPECT_EQ(std::string(error.what()), text::PathText(path) + ": " + error.reason());
     }
 }
 

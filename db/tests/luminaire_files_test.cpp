@@ -1,6 +1,7 @@
 #include "db/database_error.h"
 #include "db/luminaire_files.h"
 #include "testsupport/temp_folder.h"
+#include "text/path_text.h"
 
 #include <gtest/gtest.h>
 
@@ -269,7 +270,7 @@ TEST(ReadUtilTable, MissingFileIsAnErrorAtFieldZero) {
     const DatabaseError error =
         ErrorOf([&](const std::string&) { ReadUtilTable(folder.path() / "none.tbl"); }, "");
     EXPECT_EQ(error.field(), 0);
-    EXPECT_EQ(error.file(), PathText(folder.path() / "none.tbl"));
+    EXPECT_EQ(error.file(), text::PathText(folder.path() / "none.tbl"));
 }
 
 } // namespace

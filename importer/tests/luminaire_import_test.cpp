@@ -74,7 +74,7 @@ TEST(ImportLuminaireType, ReportsWhatTheProgramReadsBack) {
     // The photometric file is kept beside the table, byte for byte.
     const auto kept = KeptPhotometricFiles(database.path(), row.TableFile);
     ASSERT_EQ(kept.size(), 1U);
-    EXPECT_EQ(PathText(kept[0].filename()), imported.photometricFile);
+    EXPECT_EQ(text::PathText(kept[0].filename()), imported.photometricFile);
     EXPECT_EQ(FileBytes(kept[0]), FileBytes(LampSetsLdt));
 
     // A second import of the same file is refused, unless asked for again.
