@@ -1,7 +1,6 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "text/file_error.h"
 
 namespace zorvel::importer {
 
@@ -9,18 +8,9 @@ namespace zorvel::importer {
 // database file or the database folder), where in it (the photometric file's line or the
 // database file's field, from 1; 0 for the whole file) and why, in English. what() is the
 // message as the failed step worded it, e.g. "lux.ies: line 3: tilt data in a separate file".
-class ImportError : public std::runtime_error {
+class ImportError : public text::FileError {
 public:
-    ImportError(std::string file, int line, std::string reason, const std::string& message);
-
-    const std::string& file() const { return file_; }
-    int line() const { return line_; }
-    const std::string& reason() const { return reason_; }
-
-private:
-    std::string file_;
-    int line_;
-    std::string reason_;
+    using text::FileError::FileError;
 };
 
 } // namespace zorvel::importer

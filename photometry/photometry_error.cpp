@@ -1,6 +1,6 @@
 #include "photometry/photometry_error.h"
 
-#include <utility>
+#include <string>
 
 namespace zorvel::photometry {
 
@@ -15,8 +15,7 @@ std::string Describe(const std::string& file, int line, const std::string& reaso
 
 } // namespace
 
-PhotometryError::PhotometryError(std::string file, int line, std::string reason)
-    : std::runtime_error(Describe(file, line, reason)), file_(std::move(file)), line_(line),
-      reason_(std::move(reason)) {}
+PhotometryError::PhotometryError(const std::string& file, int line, const std::string& reason)
+    : text::FileError(file, line, reason, Describe(file, line, reason)) {}
 
 } // namespace zorvel::photometry

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <stdexcept>
+#include "text/file_error.h"
+
 #include <string>
 
 namespace zorvel::photometry {
@@ -8,18 +9,9 @@ namespace zorvel::photometry {
 // A photometric file that cannot be read: which file, which line (1-based; 0 when the fault is
 // not tied to one line) and why, in English. what() reads "FILE: line N: reason", or
 // "FILE: reason" for line 0.
-class PhotometryError : public std::runtime_error {
+class PhotometryError : public text::FileError {
 public:
-    PhotometryError(std::string file, int line, std::string reason);
-
-    const std::string& file() const { return file_; }
-    int line() const { return line_; }
-    const std::string& reason() const { return reason_; }
-
-private:
-    std::string file_;
-    int line_;
-    std::string reason_;
+    PhotometryError(const std::string& file, int line, const std::string& reason);
 };
 
 } // namespace zorvel::photometry
