@@ -4,18 +4,23 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSizeF>
 
 #include <string>
 
 namespace zorvel::importer {
 
-// Size of the pictures of the database (square, the size of the bundled ones).
-inline constexpr int PicturePixels = 256;
+// The box the main window shows a type's picture in, in pixels at 96 dpi (1308 x 1068 twips):
+// the database picture is drawn for it, so that it is not distorted there.
+inline constexpr QSizeF PictureBox(1308.0 / 15, 1068.0 / 15);
 
-// The polar intensity diagram, as datasheets draw it with 0 degrees downward: a light grid of
-// round cd/klm circles with labels, C0-C180 as a solid red curve and C90-C270 as a dashed blue
-// one, a legend and the unit. A luminaire with no upward light is drawn in the lower half
-// circle only, larger. Needs a QGuiApplication (fonts).
+// The database picture has this many pixels for each of the box's, so that it stays sharp on
+// screens of double density and on the printed report.
+inline constexpr int PictureDensity = 4;
+
+// The polar intensity diagram of the curves as the database picture: the compact diagram of
+// importer/polar_diagram.h in the proportions of PictureBox, PictureDensity times its pixels.
+// Needs a QGuiApplication (fonts).
 QImage DrawPolarPicture(const PolarCurves& curves);
 
 // The picture as a JPEG file's bytes, as the database stores pictures.
@@ -24,10 +29,5 @@ QByteArray JpegBytes(const QImage& picture);
 // The polar intensity diagram as a JPEG file's bytes (empty when it cannot be encoded): what
 // an import is handed to draw a new type's picture. Needs a QGuiApplication.
 std::string PolarPictureJpeg(const PolarCurves& curves);
-
-// The grid step of the diagram in cd/klm for the largest intensity `peak` (> 0): the smallest
-// of 1, 2, 2.5 or 5 times a power of ten with which at most 5 circles reach `peak`, so that
-// the curve fills most of the diagram.
-double GridStep(double peak);
 
 } // namespace zorvel::importer

@@ -3,6 +3,7 @@
 #include "report/calculation_report.h"
 #include "ui/design_figures.h"
 #include "ui/design_plan.h"
+#include "ui/design_polar.h"
 #include "ui/design_sheet.h"
 #include "ui/design_texts.h"
 #include "widgets/control_events.h"
@@ -94,8 +95,14 @@ void DesignWindow::BuildDesign() {
     auto* plan = new RoomPlanWidget(*view_, this);
     plan->setFixedSize(plan->sizeHint());
     body->addWidget(plan, 0, Qt::AlignTop);
+    auto* side = new QVBoxLayout;
     auto* figures = new DesignFiguresPanel(*view_, Twips(6600), this);
-    body->addWidget(figures, 0, Qt::AlignTop);
+    side->addWidget(figures);
+    if (view_->photometry->prepared) {
+        AddPolarDiagram(side);
+    }
+    side->addStretch(1);
+    body->addLayout(side);
     column_->addLayout(body);
 
     QPushButton* print = AddButton(QStringLiteral("&Печать"), QStringLiteral("DesignPrint"));
@@ -103,6 +110,20 @@ void DesignWindow::BuildDesign() {
     QPushButton* pdf =
         AddButton(QStringLiteral("Сохранить в &PDF..."), QStringLiteral("DesignSavePdf"));
     connect(pdf, &QPushButton::clicked, this, &DesignWindow::SavePdf);
+}
+
+// The light distribution under the figures, captioned as they are.
+void DesignWindow::AddPolarDiagram(QVBoxLayout* side) {
+    auto* caption = new QLabel(QStringLiteral("Кривые силы света:"), this);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    side->addSpacing(Twips(120));
+    side->addWidget(caption);
+    side->addWidget(
+        new PolarDiagramWidget(importer::PolarCurvesOf(view_->photometry->prepared->data),
+                               QSize(Twips(4500), Twips(3150)), this),
+        0, Qt::AlignLeft);
 }
 
 QPushButton* DesignWindow::AddButton(const QString& caption, const QString& name) {

@@ -43,6 +43,7 @@ public:
 
 private:
     void BuildDesign();
+    void AddPolarDiagram(QVBoxLayout* side);
     void BuildHint();
     QPushButton* AddButton(const QString& caption, const QString& name);
     void Print();

@@ -242,6 +242,7 @@ private slots:
                 QVERIFY(texts.contains(QString::fromUtf8("Равномерность U₀:")));
                 QVERIFY(texts.contains(QString::fromUtf8("EN 12464-1:2021")));
                 QVERIFY(!texts.contains(QString::fromUtf8(NoPhotometryText)));
+                QVERIFY(design.findChild<QWidget*>(QStringLiteral("DesignPolar")) != nullptr);
                 // The plan: 25 luminaires, the first 1.2 m from both walls.
                 QCOMPARE(room.luminairePositions.size(), std::size_t(25));
                 QCOMPARE(room.luminairePositions.front().x, 1.2);
@@ -279,6 +280,7 @@ private slots:
                 QVERIFY(texts.contains(QString::fromUtf8(NoPhotometryText)));
                 QVERIFY(!texts.contains(QString::fromUtf8("Равномерность U₀:")));
                 QVERIFY(texts.contains(QString::fromUtf8("Не проверен: нет критерия SC")));
+                QVERIFY(design.findChild<QWidget*>(QStringLiteral("DesignPolar")) == nullptr);
             });
         QVERIFY(seen);
     }

@@ -1,0 +1,21 @@
+#include "ui/design_polar.h"
+
+#include "importer/polar_diagram.h"
+
+#include <QPainter>
+
+namespace zorvel {
+
+PolarDiagramWidget::PolarDiagramWidget(importer::PolarCurves curves, QSize size, QWidget* parent)
+    : QWidget(parent), curves_(std::move(curves)) {
+    setObjectName(QStringLiteral("DesignPolar"));
+    setAccessibleName(QStringLiteral("Кривые силы света"));
+    setFixedSize(size);
+}
+
+void PolarDiagramWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    importer::DrawPolarDiagram(painter, QRectF(rect()), curves_);
+}
+
+} // namespace zorvel
