@@ -8,6 +8,7 @@
 #include "db/database_import.h"
 #include "db/file_names.h"
 #include "db/file_writing.h"
+#include "db/photometric_file_check.h"
 #include "db/temporary_files.h"
 #include "db/unfinished_changes.h"
 #include "text/path_text.h"
@@ -213,6 +214,7 @@ private:
         row.TableFile = LinkFor(BundledName(bundledRow.TableFile));
         row.LampFile = LinkFor(BundledName(bundledRow.LampFile));
         row.PictureFile = LinkFor(BundledName(bundledRow.PictureFile));
+        PlanPhotometricLinks(bundledRow, row.TableFile);
         if (!userPosition) {
             AddRow({std::nullopt, row});
             return;
@@ -271,15 +273,35 @@ private:
         return name;
     }
 
-    // The links to bundled files that only the types now gone named.
+    // The bundled type's kept photometric files, linked under the stem of the user's table link:
+    // the type keeps its photometry (the design window reads it). A file of the user's own
+    // under that name is left alone.
+    void PlanPhotometricLinks(const CatalogueRow& bundledRow, const std::string& userTableFile) {
+        for (const std::filesystem::path& file :
+             KeptPhotometricFiles(bundled_, bundledRow.TableFile)) {
+            const std::string bundledName = text::PathText(file.filename());
+            const std::string name =
+                FileStem(userTableFile) + bundledName.substr(FileStem(bundledName).size());
+            const bool linked = std::any_of(links_.begin(), links_.end(), [&](const Link& link) {
+                return link.name == name && link.bundledName == bundledName;
+            });
+            if (linked || taken_.contains(FoldFileNameCase(name))) {
+                continue;
+            }
+            taken_.insert(FoldFileNameCase(name));
+            plan_.newLinks.push_back({name, bundledName});
+        }
+    }
+
+    // The links to bundled files that only the types now gone used.
     void PlanGoneLinks() {
         for (const Link& link : links_) {
             const bool migrated = std::any_of(
                 plan_.replacements.begin(), plan_.replacements.end(), [&](const auto& replacement) {
                     return text::PathText(replacement.first.filename()) == link.name;
                 });
-            if (!migrated && CatalogueNames(userCatalogue_, link.name) &&
-                !CatalogueNames(plan_.catalogue, link.name)) {
+            if (!migrated && CatalogueUses(userCatalogue_, link.name) &&
+                !CatalogueUses(plan_.catalogue, link.name)) {
                 plan_.goneLinks.push_back(link.name);
             }
         }

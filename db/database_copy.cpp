@@ -4,6 +4,7 @@
 #include "db/catalogue.h"
 #include "db/database_error.h"
 #include "db/file_writing.h"
+#include "db/photometric_file_check.h"
 #include "text/path_text.h"
 
 #include <random>
@@ -74,7 +75,8 @@ private:
     bool moved_ = false;
 };
 
-// The names on disk of the files in Dbase that the catalogue in `from` names.
+// The names on disk of the files in Dbase that the catalogue in `from` names, and of its types'
+// kept photometric files.
 std::set<std::filesystem::path> NamedFiles(const std::filesystem::path& from) {
     LuminaireCatalogue catalogue;
     try {
@@ -92,6 +94,10 @@ std::set<std::filesystem::path> NamedFiles(const std::filesystem::path& from) {
                 throw DatabaseError(text::PathText(file), 0, "the file is missing");
             }
             names.insert(file.filename());
+        }
+        // The type's kept photometric file goes with it: the design window reads it.
+        for (const std::filesystem::path& kept : KeptPhotometricFiles(from, row.TableFile)) {
+            names.insert(kept.filename());
         }
     }
     return names;

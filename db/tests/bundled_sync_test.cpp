@@ -42,28 +42,36 @@ CatalogueRow Row(const std::string& name, const std::string& stem, double ratio)
     return {name, stem + ".TBL", stem + ".LMP", stem + ".JPG", ratio};
 }
 
-void WriteBundledType(const TempFolder& bundled, const std::string& stem, double factor = 0.5) {
+// A bundled type's files; with `photometricFile`, also the photometric file its table was
+// computed from, under that name.
+void WriteBundledType(const TempFolder& bundled, const std::string& stem, double factor = 0.5,
+                      const std::string& photometricFile = "") {
     bundled.write("Dbase/" + stem + ".TBL", TableOf(factor));
     bundled.write("Dbase/" + stem + ".LMP", test::GoodLampList());
     bundled.write("Dbase/" + stem + ".JPG", test::JpegBytes);
+    if (!photometricFile.empty()) {
+        bundled.write("Dbase/" + photometricFile, "photometry of " + stem);
+    }
 }
 
-// The package as first installed: three types and the help.
+// The package as first installed: three types, A and C with their photometric files, and the
+// help.
 void WriteFirstPackage(const TempFolder& bundled) {
     bundled.write(
         CatalogueFileName,
         CatalogueFileText({Row("Альфа", "A", 1.1), Row("Бета", "B", 1.2), Row("Гамма", "C", 1.3)}));
-    for (const char* stem : {"A", "B", "C"}) {
-        WriteBundledType(bundled, stem);
-    }
+    WriteBundledType(bundled, "A", 0.5, "A.LDT");
+    WriteBundledType(bundled, "B");
+    WriteBundledType(bundled, "C", 0.5, "C.ldt");
     bundled.write(HelpFileName, "{\\rtf1 help 1}");
 }
 
-// An update: A's table changes, B is renamed, C goes, D comes (ahead of A), the help is new.
+// An update: A's table changes, B is renamed, C goes, D comes (ahead of A) with an IES file,
+// the help is new.
 void UpdatePackage(const TempFolder& bundled) {
-    WriteBundledType(bundled, "A", 0.7);
-    WriteBundledType(bundled, "D");
-    for (const char* file : {"Dbase/C.TBL", "Dbase/C.LMP", "Dbase/C.JPG"}) {
+    WriteBundledType(bundled, "A", 0.7, "A.LDT");
+    WriteBundledType(bundled, "D", 0.5, "D.IES");
+    for (const char* file : {"Dbase/C.TBL", "Dbase/C.LMP", "Dbase/C.JPG", "Dbase/C.ldt"}) {
         std::filesystem::remove(bundled.path() / file);
     }
     bundled.write(CatalogueFileName,
@@ -144,10 +152,36 @@ TEST(SyncWithBundled, TheUserSeesTheUpdatedPackageAndKeepsTheirOwnTypes) {
     EXPECT_TRUE(text.ends_with(ownRow)) << text;
     EXPECT_FALSE(
         std::filesystem::exists(std::filesystem::symlink_status(databases.user / "Dbase/C.TBL")));
+    // Each bundled type keeps its photometric file through a link; the gone type's link went.
+    const std::filesystem::path dbase = databases.user / "Dbase";
+    const std::filesystem::path bundledDbase = BundledDbaseOf(databases.bundled.path());
+    EXPECT_EQ(BundledLinkTarget(dbase / "A.LDT", bundledDbase), "A.LDT");
+    EXPECT_EQ(BundledLinkTarget(dbase / "D.IES", bundledDbase), "D.IES");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dbase / "C.ldt")));
     EXPECT_EQ(test::FileBytes(databases.user / BundledRecordFileName),
               test::FileBytes(databases.bundled.path() / CatalogueFileName));
     EXPECT_EQ(Findings(databases.user), "");
     EXPECT_FALSE(SyncWithBundled(databases.user, databases.bundled.path())); // nothing left
+}
+
+// A database made while the copy linked only the catalogue's files gets the photometric files'
+// links at the next sync; the link of a type the user removed goes with it.
+TEST(SyncWithBundled, BundledTypesGetTheirPhotometricFilesLinked) {
+    Databases databases;
+    const std::filesystem::path dbase = databases.user / "Dbase";
+    ASSERT_TRUE(std::filesystem::is_symlink(dbase / "A.LDT"));
+    ASSERT_TRUE(std::filesystem::is_symlink(dbase / "C.ldt"));
+    std::filesystem::remove(dbase / "A.LDT");
+
+    EXPECT_TRUE(SyncWithBundled(databases.user, databases.bundled.path()));
+    EXPECT_EQ(test::FileBytes(dbase / "A.LDT"), "photometry of A");
+    EXPECT_FALSE(SyncWithBundled(databases.user, databases.bundled.path()));
+
+    RemoveLuminaireType(databases.user, 2); // Гамма
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dbase / "C.ldt")));
+    EXPECT_TRUE(std::filesystem::exists(databases.bundled.path() / "Dbase/C.ldt"));
+    EXPECT_FALSE(SyncWithBundled(databases.user, databases.bundled.path()));
+    EXPECT_EQ(Findings(databases.user), "");
 }
 
 TEST(SyncWithBundled, TheUsersRemovalAndRenamingOfBundledTypesStay) {
@@ -205,6 +239,10 @@ TEST(SyncWithBundled, ANewBundledFileTakesAnotherNameBesideTheUsersOwn) {
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].TableFile, "D-2.TBL");
     EXPECT_EQ(rows[4].TableFile, "D.TBL");
+    // The photometric file's link is named after the table's link, where the type looks for it.
+    EXPECT_EQ(BundledLinkTarget(databases.user / "Dbase/D-2.IES",
+                                BundledDbaseOf(databases.bundled.path())),
+              "D.IES");
     EXPECT_NEAR(ReadUtilTable(LuminaireFilePath("D.TBL", databases.user)).at(0, 0), 0.2, 1e-9);
     EXPECT_EQ(Findings(databases.user), "");
 }
@@ -243,7 +281,10 @@ const std::vector<SyncCase>& SyncCases() {
          AfterUpdate},
         {"migration",
          [](Databases& d) {
-             // An earlier full copy: regular files in place of the links, no record.
+             // An earlier full copy: regular files in place of the links, no photometric
+             // files, no record.
+             std::filesystem::remove(d.user / "Dbase/A.LDT");
+             std::filesystem::remove(d.user / "Dbase/C.ldt");
              for (const char* name : {"A.TBL", "A.LMP", "A.JPG", "B.TBL", "B.LMP", "B.JPG", "C.TBL",
                                       "C.LMP", "C.JPG"}) {
                  const auto link = d.user / "Dbase" / name;

@@ -16,13 +16,15 @@ using test::TempFolder;
 
 const std::filesystem::path BundledDatabase = ZORVEL_SOURCE_DIR "/data";
 
-// A small database: two types, one of them named in other letter case than on disk, one file
-// in Dbase that no type names, the help document and a stray file beside the catalogue.
+// A small database: two types, one of them named in other letter case than on disk and with
+// the photometric file its table was computed from, one file in Dbase that no type names, the
+// help document and a stray file beside the catalogue.
 void WriteSource(const TempFolder& source) {
     source.write(CatalogueFileName, "2\r\n\"A\",\"A.TBL\",\"A.LMP\",\"A.JPG\",1.1\r\n"
                                     "\"B\",\"b.tbl\",\"B.LMP\",\"B.JPG\",1.2\r\n");
     test::WriteTypeFiles(source, "A");
     test::WriteTypeFiles(source, "B");
+    source.write("Dbase/B.LDT", "photometry of B");
     source.write("Dbase/UNUSED.TXT", "not named by the catalogue");
     source.write("zorvelhelp.rtf", "{\\rtf1 help}");
     source.write("notes.txt", "not part of the database");
@@ -41,8 +43,9 @@ TEST(CopyBundledDatabase, CopiesTheCatalogueAndLinksToItsFilesAndTheHelp) {
 
         const auto copied = Snapshot(to);
         const auto original = Snapshot(source.path());
-        for (const char* name : {"zorvel.ini", "zorvelhelp.rtf", "Dbase/A.TBL", "Dbase/A.LMP",
-                                 "Dbase/A.JPG", "Dbase/B.TBL", "Dbase/B.LMP", "Dbase/B.JPG"}) {
+        for (const char* name :
+             {"zorvel.ini", "zorvelhelp.rtf", "Dbase/A.TBL", "Dbase/A.LMP", "Dbase/A.JPG",
+              "Dbase/B.TBL", "Dbase/B.LMP", "Dbase/B.JPG", "Dbase/B.LDT"}) {
             ASSERT_TRUE(copied.contains(name)) << destination << ": " << name;
             EXPECT_EQ(copied.at(name), original.at(name)) << destination << ": " << name;
             // The catalogue is the user's own; the rest refers to the bundled files.
@@ -50,8 +53,8 @@ TEST(CopyBundledDatabase, CopiesTheCatalogueAndLinksToItsFilesAndTheHelp) {
                 << destination << ": " << name;
         }
         EXPECT_EQ(copied.at("zorvel.bundled"), original.at("zorvel.ini")) << destination;
-        // The eight files, the record and Dbase, nothing else.
-        EXPECT_EQ(copied.size(), 10u) << destination;
+        // The nine files, the record and Dbase, nothing else.
+        EXPECT_EQ(copied.size(), 11u) << destination;
         EXPECT_EQ(LoadCatalogue(to), LoadCatalogue(source.path()));
         // Nothing temporary is left beside the copy.
         for (const auto& entry : std::filesystem::directory_iterator(target.path())) {

@@ -138,7 +138,9 @@ private slots:
         CheckBelievable(table);
         const QImage picture(
             Text(LuminaireFilePath(added.PictureFile, fixture.database()).string()));
-        QCOMPARE(picture.size(), QSize(256, 256));
+        // Drawn in the proportions of the main window's 1308 x 1068 twips frame, to a pixel.
+        QVERIFY(!picture.isNull());
+        QVERIFY(std::abs(picture.width() * 1068 - picture.height() * 1308) < 1308);
 
         // The database is sound afterwards.
         const CliRun check = fixture.run({"check", fixture.database().string()});

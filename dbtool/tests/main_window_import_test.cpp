@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace zorvel;
 using test::CliFixture;
 using test::CliRun;
@@ -67,7 +69,11 @@ private slots:
             }
             QCOMPARE(c.Lampname->currentIndex(), 0);
             QVERIFY(!c.Luminaire->pixmap().isNull());
-            QCOMPARE(c.Luminaire->pixmap().size(), QSize(256, 256));
+            // The picture has its frame's proportions, to a pixel: the frame does not distort it.
+            const QSize picture = c.Luminaire->pixmap().size();
+            const QSize frame = c.Luminaire->size();
+            QVERIFY(std::abs(picture.width() * frame.height() - picture.height() * frame.width()) <
+                    frame.width());
 
             // The start room (6.5 x 9.5 m, offices 300 lx, Russian norms) with the first lamp.
             c.Appname->setCurrentIndex(0);
