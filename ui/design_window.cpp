@@ -1,5 +1,6 @@
 #include "ui/design_window.h"
 
+#include "importer/polar_diagram.h"
 #include "report/calculation_report.h"
 #include "ui/design_figures.h"
 #include "ui/design_plan.h"
@@ -120,10 +121,11 @@ void DesignWindow::AddPolarDiagram(QVBoxLayout* side) {
     caption->setFont(bold);
     side->addSpacing(Twips(120));
     side->addWidget(caption);
-    side->addWidget(
-        new PolarDiagramWidget(importer::PolarCurvesOf(view_->photometry->prepared->data),
-                               QSize(Twips(4500), Twips(3150)), this),
-        0, Qt::AlignLeft);
+    importer::PolarCurves curves = importer::PolarCurvesOf(view_->photometry->prepared->data);
+    // The half diagram of a luminaire without upward light needs little more than half the height.
+    const int height = Twips(importer::DrawsAsHalfCircle(curves) ? 2800 : 3150);
+    side->addWidget(new PolarDiagramWidget(std::move(curves), QSize(Twips(4500), height), this), 0,
+                    Qt::AlignLeft);
 }
 
 QPushButton* DesignWindow::AddButton(const QString& caption, const QString& name) {
