@@ -186,6 +186,39 @@ private slots:
         QApplication::sendEvent(window.get(), &enter);
         QVERIFY(!enter.isAccepted());
     }
+
+    // Each real manufacturer's file of the tests, dropped on its own: a type that the window
+    // selects, shows the picture of and counts luminaires with.
+    void eachRealFileBecomesAWorkingType_data() {
+        QTest::addColumn<QString>("file");
+        const std::filesystem::path testdata = test::SourceDir / "photometry/tests/testdata";
+        for (const char* name :
+             {"real/1.IES", "real/3.IES", "real/4.IES", "real/5.IES", "real/6.IES", "real/7.IES",
+              "glare/sample_01.ldt", "glare/sample_02.ldt", "glare/sample_11.ldt"}) {
+            QTest::newRow(name) << QString::fromStdString((testdata / name).string());
+        }
+    }
+    void eachRealFileBecomesAWorkingType() {
+        QFETCH(QString, file);
+        ImportFixture fixture;
+        fixture.MakeUserDatabase();
+        std::filesystem::current_path(fixture.userFolder());
+        const auto window = test::StartMainWindow();
+        QVERIFY(window);
+        const MainWindowControls& c = window->controls();
+
+        MessageCatcher catcher;
+        QVERIFY(DropFiles(window.get(), {file}));
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), std::size_t(1), ImportWait);
+        const QString text = catcher.messages().front().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Добавлен тип светильника 9: «")),
+                 qPrintable(text));
+        QCOMPARE(c.Luminame->currentIndex(), 8);
+        QVERIFY(!c.Luminaire->pixmap().isNull());
+        QVERIFY(c.Lampname->count() >= 1);
+        window->Calculate();
+        QVERIFY2(c.Nolums->text().toInt() >= 1, qPrintable(c.Nolums->text()));
+    }
 };
 
 QTEST_MAIN(ImportTest)
