@@ -12,13 +12,11 @@
 #include "db/database_rename.h"
 #include "db/file_steps.h"
 #include "db/luminaire_files.h"
+#include "db/tests/change_runs.h"
 #include "db/tests/database_fixture.h"
 #include "db/unused_files.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +26,7 @@
 namespace zorvel {
 namespace {
 
+using test::Findings;
 using test::TempFolder;
 
 std::string TableOf(double factor) {
@@ -98,18 +97,6 @@ std::vector<std::string> Names(const std::filesystem::path& folder) {
         names.push_back(row.DisplayName);
     }
     return names;
-}
-
-// Problems of the check and files no type uses, one line each; empty for a clean database.
-std::string Findings(const std::filesystem::path& folder) {
-    std::string text;
-    for (const auto& found : CheckDatabase(folder)) {
-        text += found.Text() + "\n";
-    }
-    for (const auto& found : UnusedFiles(folder)) {
-        text += found.Text() + "\n";
-    }
-    return text;
 }
 
 // A user's database from the first package, with one type of the user's own.
@@ -350,21 +337,9 @@ TEST_P(SyncSteps, KilledAtAnyStepLeavesTheCatalogueBeforeOrAfter) {
         SCOPED_TRACE(std::string(c.name) + ": killed at step " + std::to_string(step));
         Databases databases;
         c.prepare(databases);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SetFileStepTrap({.killAt = step});
-            try {
-                SyncWithBundled(databases.user, databases.bundled.path());
-            } catch (...) {
-                _exit(1);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), FileStepKillStatus);
+        ASSERT_EQ(test::ExitStatusKilledAtStep(
+                      step, [&] { SyncWithBundled(databases.user, databases.bundled.path()); }),
+                  FileStepKillStatus);
         const std::vector<std::string> names = Names(databases.user);
         EXPECT_TRUE(names == c.after || names == c.before);
         ExpectCompletedByTheNextSync(databases, c);

@@ -15,6 +15,7 @@
 #include "db/database_rename.h"
 #include "db/file_steps.h"
 #include "db/photometric_file_check.h"
+#include "db/tests/change_runs.h"
 #include "db/tests/database_fixture.h"
 #include "db/unused_files.h"
 
@@ -37,6 +38,7 @@
 namespace zorvel {
 namespace {
 
+using test::Findings;
 using test::TempFolder;
 
 // The bytes of the photometric file that the type named `name` keeps: each its own.
@@ -77,18 +79,6 @@ std::vector<std::string> Names(const LuminaireCatalogue& catalogue) {
         names.push_back(row.DisplayName);
     }
     return names;
-}
-
-// Problems of the check and files no type uses, one line each; empty for a clean database.
-std::string Findings(const std::filesystem::path& folder) {
-    std::string text;
-    for (const auto& found : CheckDatabase(folder)) {
-        text += found.Text() + "\n";
-    }
-    for (const auto& found : UnusedFiles(folder)) {
-        text += found.Text() + "\n";
-    }
-    return text;
 }
 
 struct Operation {
@@ -213,21 +203,8 @@ TEST_P(ChangeSteps, KilledAtAnyStepLeavesBeforeOrAfter) {
         SCOPED_TRACE("killed at step " + std::to_string(step) + " of " + std::to_string(steps));
         TempFolder folder;
         WriteDatabaseFor(operation, folder);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SetFileStepTrap({.killAt = step});
-            try {
-                operation.run(folder.path());
-            } catch (...) {
-                _exit(1);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), FileStepKillStatus);
+        ASSERT_EQ(test::ExitStatusKilledAtStep(step, [&] { operation.run(folder.path()); }),
+                  FileStepKillStatus);
 
         const std::vector<std::string> names = Names(LoadCatalogue(folder.path()));
         const bool after = names == operation.after;
