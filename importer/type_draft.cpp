@@ -51,7 +51,12 @@ std::string Manufacturer(const std::string& text) {
 
 std::string DisplayNameOf(const photometry::PhotometricData& data, const std::string& fileStem) {
     const std::string maker = Manufacturer(data.manufacturer);
-    const std::string number = FieldText(data.luminaireNumber);
+    std::string number = FieldText(data.luminaireNumber);
+    if (number.empty() && FieldText(data.luminaireName).empty()) {
+        // The maker alone would name all its files alike: the file's name tells them apart,
+        // as manufacturers name their files after the product.
+        number = FieldText(fileStem);
+    }
     const std::string before = !maker.empty() && HoldsLetter(number)
                                    ? maker
                                    : Joined(maker, FieldText(data.luminaireName));

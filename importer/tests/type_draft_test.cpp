@@ -116,6 +116,7 @@ TEST(DraftType, DisplayNameFromManufacturerAndCatalogueNumber) {
         {"onlyABareNumber", "", "", "3", "sample-file"},
         {"nothing", "", " \t", "", "sample-file"},
         {"nameOnly", "", "Name", "", "Name"},
+        {"makerOnlyTakesTheFileName", "Acme", "", "", "Acme sample-file"},
         {"numberOnly", "", "", "No. 7", "No. 7"},
         {"quotesAndAccents", "Société \"Lux\"", "", "L-1", "Societe 'Lux' L-1"},
         {"latin1Garbled", "Acme", "Leuchte \uFFFD", "12", "Acme 12"},
