@@ -228,15 +228,16 @@ void DrawCircleValues(QPainter& painter, const PolarLayout& layout, double step,
               QString::fromUtf8("кд/клм"), font, LabelColour);
     const double unitRight =
         layout.topStrip.left() + metrics.horizontalAdvance(QString::fromUtf8("кд/клм"));
-    double freeUpTo =
-        std::numeric_limits<double>::infinity(); // each label lies left of the last, not touching
+    // Each label lies left of the last one drawn, not touching it.
+    double freeUpTo = std::numeric_limits<double>::infinity();
     const double baseline = layout.centre.y() - metrics.descent() - 2;
     for (int i = circles; i >= 1; --i) {
         const QString label = NumberLabel(step * i);
         const double width = metrics.horizontalAdvance(label);
         const double x = std::min(layout.centre.x() + layout.radius * i / circles - width / 2,
                                   layout.topStrip.right() - width);
-        const bool clearOfUnit = !layout.halfCircle || x > unitRight + width / 2;
+        // In the half diagram the values share the top strip with the unit.
+        const bool clearOfUnit = !layout.halfCircle || x > unitRight + metrics.averageCharWidth();
         if (x + width + metrics.averageCharWidth() > freeUpTo || x < layout.centre.x() + 2 ||
             !clearOfUnit) {
             continue;
