@@ -52,6 +52,7 @@ Zorvel::Zorvel(QWidget* parent)
     BindEvents();
     BindDesignWindow();
     SetUpImport();
+    SetUpCatalogueWatch();
 }
 
 Zorvel::~Zorvel() = default;

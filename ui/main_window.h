@@ -19,6 +19,7 @@
 
 namespace zorvel {
 
+class CatalogueWatcher;
 class ImportRunner;
 struct ImportOutcome;
 
@@ -82,6 +83,14 @@ private:
     void OnImportFinished(const ImportOutcome& outcome);
     bool WorkInUserDatabase();
     void ListCatalogueWithNewType(int number);
+    // The catalogue read again while running (main_window_catalogue.cpp).
+    void SetUpCatalogueWatch();
+    void WatchWorkingCatalogue();
+    void OnCatalogueChangedOnDisk();
+    // Lists `catalogue`, keeping the loaded type chosen where it now stands (or forgetting it
+    // when it is gone), then selects type `newTypeNumber` (from 1; 0: none).
+    void RelistCatalogue(LuminaireCatalogue catalogue, int newTypeNumber);
+    void ForgetLoadedType();
 
     void OnDimensLostFocus();
     void OnCeilrefClick();
@@ -120,8 +129,9 @@ private:
     // The program's one help window, when it exists (it may exist hidden).
     HelpWindowHolder helpWindow_{this};
 
-    ImportRunner* importRunner_ = nullptr;   // a child of the window
-    std::filesystem::path importUserFolder_; // where the running import adds types
+    ImportRunner* importRunner_ = nullptr;         // a child of the window
+    std::filesystem::path importUserFolder_;       // where the running import adds types
+    CatalogueWatcher* catalogueWatcher_ = nullptr; // a child of the window
 };
 
 // The regional decimal separator, UTF-8, for the texts that the user reads.

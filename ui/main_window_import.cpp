@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QSignalBlocker>
 
 #include <stdexcept>
 #include <system_error>
@@ -73,22 +72,15 @@ bool Zorvel::WorkInUserDatabase() {
     return !error;
 }
 
-// The catalogue read again, with the choice kept while the list is refilled, then the new type
-// selected as the user would select it (which loads its files and its first lamp).
+// The catalogue read again, then the new type selected as the user would select it (which loads
+// its files and its first lamp).
 void Zorvel::ListCatalogueWithNewType(int number) {
+    WatchWorkingCatalogue(); // the folder may be another now, and this change is seen
     LuminaireCatalogue catalogue;
     if (!ReadOrReportBrokenDatabase(this, [&catalogue] { catalogue = LoadCatalogue(); })) {
         return;
     }
-    const int chosen = c_.Luminame->currentIndex();
-    SetCatalogue(std::move(catalogue));
-    {
-        const QSignalBlocker blocker(c_.Luminame);
-        c_.Luminame->setCurrentIndex(chosen < c_.Luminame->count() ? chosen : -1);
-    }
-    if (number >= 1 && number <= c_.Luminame->count()) {
-        c_.Luminame->setCurrentIndex(number - 1); // its Click loads the type
-    }
+    RelistCatalogue(std::move(catalogue), number);
 }
 
 } // namespace zorvel
