@@ -4,6 +4,7 @@
 #include "db/database_text.h"
 #include "text/path_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -70,12 +71,15 @@ DatabaseLock::DatabaseLock(const std::filesystem::path& databaseFolder,
         if (std::chrono::steady_clock::now() >= deadline) {
             const double seconds = std::chrono::duration<double>(wait).count();
             const std::string folder = text::PathText(databaseFolder);
+            const std::string english = NumberText(seconds);
+            std::string russian = english; // with the decimal comma
+            std::replace(russian.begin(), russian.end(), '.', ',');
             throw DatabaseError(text::Bilingual{
                 "the database in " + folder +
-                    " is busy: another change to it is still running after " + NumberText(seconds) +
+                    " is busy: another change to it is still running after " + english +
                     " s; try again when it is done",
                 "база светильников в папке «" + folder + "» занята: другое её изменение идёт уже " +
-                    NumberText(seconds) + " с; повторите, когда оно закончится"});
+                    russian + " с; повторите, когда оно закончится"});
         }
         std::this_thread::sleep_for(PollInterval);
     }
