@@ -19,8 +19,9 @@ void RefuseImplausibleOutput(const PhotometricData& data, const std::string& fil
         throw PhotometryError(fileName, 0,
                               {std::string("light output ratio of ") + percent +
                                    " %: the lamp flux does not match the intensities",
-                               std::string("КПД светильника ") + percent +
-                                   " %: световой поток ламп не согласуется с силами света"});
+                               std::string("световой поток ламп не согласуется с силами света: "
+                                           "КПД светильника получается ") +
+                                   percent + " %"});
     }
 }
 
