@@ -403,8 +403,9 @@ bool Sync(const std::filesystem::path& userFolder, const std::filesystem::path& 
                 ? RebuiltCatalogue(change.catalogueFile(), change.catalogueBytes(), plan.rows)
                 : change.catalogueBytes();
         change.Commit(bytes, plan.catalogue,
-                      "the catalogue's layout does not allow bringing its bundled types up to "
-                      "date safely; run \"zorvel-db check\"");
+                      {"the catalogue's layout does not allow bringing its bundled types up to "
+                       "date safely; run \"zorvel-db check\"",
+                       "каталог устроен так, что поставляемые типы нельзя надёжно обновить"});
     }
     // The record last: should the sync stop before it, the next one finds the catalogue up to
     // date already and only writes the record.

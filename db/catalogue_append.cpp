@@ -37,7 +37,8 @@ std::string CatalogueWithRow(const std::filesystem::path& file, std::string_view
     const Field countField = reader.NextField();
     if (!countField.isNumber()) {
         throw DatabaseError(text::PathText(file), 0,
-                            "the number of types is not written as a number");
+                            text::Bilingual{"the number of types is not written as a number",
+                                            "число типов записано не числом"});
     }
     const FieldReader::Span countSpan = reader.lastFieldSpan();
     const auto count = static_cast<std::uint64_t>(countField.number);
@@ -47,7 +48,9 @@ std::string CatalogueWithRow(const std::filesystem::path& file, std::string_view
         last = reader.lastFieldSpan();
     }
     if (last.end > bytes.size()) {
-        throw DatabaseError(text::PathText(file), 0, "the file changed while being read");
+        throw DatabaseError(
+            text::PathText(file), 0,
+            text::Bilingual{"the file changed while being read", "файл изменился во время чтения"});
     }
     std::string result(bytes.substr(0, countSpan.begin));
     result += std::to_string(count + 1);

@@ -20,8 +20,11 @@ LuminaireCatalogue ReadCleanCatalogue(const std::filesystem::path& databaseFolde
     try {
         return LoadCatalogue(databaseFolder);
     } catch (const DatabaseError& error) {
-        throw DatabaseError(std::string("the database does not read cleanly (") + error.what() +
-                            "); run \"zorvel-db check\" and repair it first");
+        throw DatabaseError(text::Bilingual{
+            std::string("the database does not read cleanly (") + error.what() +
+                "); run \"zorvel-db check\" and repair it first",
+            std::string("база светильников читается с ошибками, её нужно исправить: ") +
+                error.what()});
     }
 }
 
@@ -130,7 +133,8 @@ void DatabaseChange::CreateFile(const std::string& name, std::string_view bytes)
     WriteNewFile(temporary, bytes);
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
-        throw DatabaseError(text::PathText(file) + " exists already");
+        throw DatabaseError(text::Bilingual{text::PathText(file) + " exists already",
+                                            "«" + text::PathText(file) + "» уже существует"});
     }
     RenameFile(temporary, file);
     created_.push_back(file);
@@ -155,7 +159,7 @@ void DatabaseChange::ReplaceWithLink(const std::filesystem::path& file,
 }
 
 void DatabaseChange::Commit(const std::string& newCatalogue, const LuminaireCatalogue& expected,
-                            const std::string& whenNotReadBack) {
+                            const text::Bilingual& whenNotReadBack) {
     const std::filesystem::path staged = TemporaryFileName(catalogueFile());
     temporaries_.push_back(staged);
     WriteNewFile(staged, newCatalogue);

@@ -65,7 +65,7 @@ public:
     // does not name. The bytes must read back as `expected`; else nothing changes and the
     // error says `whenNotReadBack`.
     void Commit(const std::string& newCatalogue, const LuminaireCatalogue& expected,
-                const std::string& whenNotReadBack);
+                const text::Bilingual& whenNotReadBack);
 
 private:
     void FinishUnfinishedChange();

@@ -27,7 +27,9 @@ void CreateFolders(const std::filesystem::path& folder) {
     try {
         std::filesystem::create_directories(folder);
     } catch (const std::filesystem::filesystem_error& error) {
-        throw DatabaseError(error.what());
+        throw DatabaseError(text::Bilingual{
+            error.what(), "папку «" + text::PathText(folder) + "» не удаётся создать: " +
+                              text::SystemErrorText(error.code()).russian});
     }
 }
 
@@ -35,8 +37,12 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to) 
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error) {
-        throw DatabaseError(text::PathText(from) + " cannot be moved to " + text::PathText(to) +
-                            " (" + error.message() + ")");
+        const text::Bilingual cause = text::SystemErrorText(error);
+        throw DatabaseError(text::Bilingual{text::PathText(from) + " cannot be moved to " +
+                                                text::PathText(to) + " (" + cause.english + ")",
+                                            "«" + text::PathText(from) +
+                                                "» не удаётся переместить в «" +
+                                                text::PathText(to) + "»: " + cause.russian});
     }
 }
 
@@ -52,9 +58,14 @@ public:
                 return; // created now: nobody else's folder
             }
             if (error || attempt == 100) {
-                throw DatabaseError(text::PathText(parent) +
-                                    ": no temporary folder can be made there" +
-                                    (error ? " (" + error.message() + ")" : ""));
+                const text::Bilingual cause =
+                    error ? text::SystemErrorText(error)
+                          : text::Bilingual{"every name tried is taken", "все имена заняты"};
+                throw DatabaseError(text::Bilingual{
+                    text::PathText(parent) + ": no temporary folder can be made there" +
+                        (error ? " (" + cause.english + ")" : ""),
+                    "в папке «" + text::PathText(parent) +
+                        "» не удаётся создать временную папку: " + cause.russian});
             }
         }
     }
@@ -82,8 +93,9 @@ std::set<std::filesystem::path> NamedFiles(const std::filesystem::path& from) {
     try {
         catalogue = LoadCatalogue(from);
     } catch (const DatabaseError& error) {
-        throw DatabaseError(std::string("the database to copy does not read cleanly: ") +
-                            error.what());
+        throw DatabaseError(text::Bilingual{
+            std::string("the database to copy does not read cleanly: ") + error.what(),
+            std::string("поставляемая база светильников читается с ошибками: ") + error.what()});
     }
     std::set<std::filesystem::path> names;
     for (const CatalogueRow& row : catalogue) {
@@ -91,7 +103,8 @@ std::set<std::filesystem::path> NamedFiles(const std::filesystem::path& from) {
             const std::filesystem::path file = LuminaireFilePath(*name, from);
             std::error_code error;
             if (!std::filesystem::is_regular_file(file, error)) {
-                throw DatabaseError(text::PathText(file), 0, "the file is missing");
+                throw DatabaseError(text::PathText(file), 0,
+                                    text::Bilingual{"the file is missing", "файл не найден"});
             }
             names.insert(file.filename());
         }
@@ -117,14 +130,16 @@ void CopyBundledDatabase(const std::filesystem::path& from, const std::filesyste
     for (const char* name :
          {CatalogueFileName, DatabaseFolderName, HelpFileName, BundledRecordFileName}) {
         if (Exists(to / name)) {
-            throw DatabaseError(text::PathText(to / name) +
-                                " exists already: the folder holds a database");
+            throw DatabaseError(text::Bilingual{
+                text::PathText(to / name) + " exists already: the folder holds a database",
+                "«" + text::PathText(to / name) + "» уже есть: в папке уже есть база"});
         }
     }
     std::error_code error;
     const bool toExists = Exists(to);
     if (toExists && !std::filesystem::is_directory(to, error)) {
-        throw DatabaseError(text::PathText(to) + " is not a folder");
+        throw DatabaseError(text::Bilingual{text::PathText(to) + " is not a folder",
+                                            "«" + text::PathText(to) + "» — не папка"});
     }
     const std::set<std::filesystem::path> files = NamedFiles(from);
     const bool withHelp = Exists(from / HelpFileName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/bilingual.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -7,23 +9,31 @@ namespace zorvel {
 
 // Whatever goes wrong with a database, reading or changing it: which file, at which field
 // (counted from 1; 0 when the problem is not about one field) and why, in English for the
-// person who maintains it. what() combines the three: "Dbase/lamps.txt, field 3: ..." or
-// "zorvel.ini: ..." for field 0. A change that fails this way leaves the database as it was.
+// person who maintains it, and in Russian where the windows may show it (empty where nobody
+// has worded it: a fault of a database file the program did not write). what() combines the
+// three in English: "Dbase/lamps.txt, field 3: ..." or "zorvel.ini: ..." for field 0. A
+// change that fails this way leaves the database as it was.
 class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(std::string file, int field, std::string reason);
+    DatabaseError(std::string file, int field, text::Bilingual reason);
     // A problem that no single file or field stands for (or whose message names the files
     // itself): what() is `message`.
     explicit DatabaseError(const std::string& message);
+    explicit DatabaseError(const text::Bilingual& message);
 
     const std::string& file() const { return file_; }
     int field() const { return field_; }
-    const std::string& reason() const { return reason_; }
+    const std::string& reason() const { return reason_.english; }
+    const std::string& russianReason() const { return reason_.russian; }
+    // The whole message in Russian, like what(): "«Dbase/lamps.txt», поле 3: ..."; where the
+    // reason has no Russian text, "ошибка базы светильников: " and what().
+    std::string russianMessage() const;
 
 private:
     std::string file_;
     int field_ = 0;
-    std::string reason_;
+    text::Bilingual reason_;
 };
 
 } // namespace zorvel

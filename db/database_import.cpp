@@ -28,25 +28,36 @@ struct EncodedType {
 
 EncodedType EncodeType(const NewLuminaireType& type) {
     if (type.displayName.empty()) {
-        throw DatabaseError("the luminaire type has no name");
+        throw DatabaseError(
+            text::Bilingual{"the luminaire type has no name", "у типа светильника нет названия"});
     }
     for (std::size_t i = 0; i < type.lamps.size(); ++i) {
         if (type.lamps[i].LampName.empty()) {
-            throw DatabaseError("lamp " + std::to_string(i + 1) + " has no name");
+            const std::string lamp = std::to_string(i + 1);
+            throw DatabaseError(text::Bilingual{"lamp " + lamp + " has no name",
+                                                "у лампы " + lamp + " нет названия"});
         }
     }
     if (!std::isfinite(type.avgToMinRatio) || type.avgToMinRatio <= 0) {
-        throw DatabaseError("the ratio of average to minimum illuminance must be a " +
-                            std::string("finite number above 0, not ") +
-                            std::to_string(type.avgToMinRatio));
+        const std::string ratio = std::to_string(type.avgToMinRatio);
+        throw DatabaseError(text::Bilingual{
+            "the ratio of average to minimum illuminance must be a finite number above 0, not " +
+                ratio,
+            "отношение средней освещённости к минимальной должно быть конечным числом больше 0, "
+            "а не " +
+                ratio});
     }
     if (!type.photometricBytes.empty() && type.photometricExtension != "LDT" &&
         type.photometricExtension != "IES") {
-        throw DatabaseError("a kept photometric file is an LDT or IES file, not \"" +
-                            type.photometricExtension + "\"");
+        throw DatabaseError(
+            text::Bilingual{"a kept photometric file is an LDT or IES file, not \"" +
+                                type.photometricExtension + "\"",
+                            "фотометрический файл хранится как файл LDT или IES, а не «" +
+                                type.photometricExtension + "»"});
     }
     if (PictureFormatOf(type.pictureBytes).empty()) {
-        throw DatabaseError("the picture is no JPEG, PNG, BMP or GIF image");
+        throw DatabaseError(text::Bilingual{"the picture is no JPEG, PNG, BMP or GIF image",
+                                            "рисунок не в формате JPEG, PNG, BMP или GIF"});
     }
     return {TableFileText(type.factors), LampListFileText(type.lamps)};
 }
@@ -60,7 +71,9 @@ void CheckReadsBack(const std::filesystem::path& dbase, const NewFileNames& name
         lamps = ReadLampList(dbase / names.lamps);
         factors = ReadUtilTable(dbase / names.table).Factors();
     } catch (const DatabaseError& error) {
-        throw DatabaseError(std::string("a new file does not read back: ") + error.what());
+        throw DatabaseError(
+            text::Bilingual{std::string("a new file does not read back: ") + error.what(),
+                            std::string("новый файл не читается после записи: ") + error.what()});
     }
     bool same = lamps == type.lamps;
     for (int row = 0; same && row < UtilTableRows; ++row) {
@@ -70,7 +83,8 @@ void CheckReadsBack(const std::filesystem::path& dbase, const NewFileNames& name
         }
     }
     if (!same) {
-        throw DatabaseError("the new files do not read back as written");
+        throw DatabaseError(text::Bilingual{"the new files do not read back as written",
+                                            "новые файлы читаются не так, как записаны"});
     }
 }
 
@@ -108,9 +122,12 @@ void RefuseSamePhotometry(const std::filesystem::path& databaseFolder,
 
 SamePhotometryError::SamePhotometryError(int position, const std::string& displayName,
                                          const std::string& keptFile)
-    : DatabaseError("type " + std::to_string(position + 1) + " (\"" + displayName +
-                    "\") was made from the same photometric file; it keeps it as " +
-                    std::string(DatabaseFolderName) + "/" + keptFile),
+    : DatabaseError(
+          text::Bilingual{"type " + std::to_string(position + 1) + " (\"" + displayName +
+                              "\") was made from the same photometric file; it keeps it as " +
+                              std::string(DatabaseFolderName) + "/" + keptFile,
+                          "этот фотометрический файл уже добавлен: из него сделан тип " +
+                              std::to_string(position + 1) + " («" + displayName + "»)"}),
       position_(position) {}
 
 AddedLuminaireType AddLuminaireType(const std::filesystem::path& databaseFolder,
@@ -120,13 +137,16 @@ AddedLuminaireType AddLuminaireType(const std::filesystem::path& databaseFolder,
     DatabaseChange change(databaseFolder);
     LuminaireCatalogue catalogue = change.catalogue();
     if (catalogue.size() >= MaxCatalogueTypes) {
-        throw DatabaseError("the catalogue holds " + std::to_string(MaxCatalogueTypes) +
-                            " types, the most it may");
+        const std::string most = std::to_string(MaxCatalogueTypes);
+        throw DatabaseError(
+            text::Bilingual{"the catalogue holds " + most + " types, the most it may",
+                            "в каталоге уже " + most + " типов, больше нельзя"});
     }
     const std::filesystem::path dbase = change.dbase();
     std::error_code error;
     if (!std::filesystem::is_directory(dbase, error)) {
-        throw DatabaseError(text::PathText(dbase), 0, "the folder is missing");
+        throw DatabaseError(text::PathText(dbase), 0,
+                            text::Bilingual{"the folder is missing", "папка не найдена"});
     }
     if (!type.photometricBytes.empty() && !type.allowSamePhotometry) {
         RefuseSamePhotometry(databaseFolder, catalogue, type.photometricBytes);
@@ -158,8 +178,9 @@ AddedLuminaireType AddLuminaireType(const std::filesystem::path& databaseFolder,
 
     catalogue.push_back(row);
     change.Commit(newCatalogue, catalogue,
-                  "the catalogue's layout cannot be extended safely; add the type by hand (see "
-                  "the database format)");
+                  {"the catalogue's layout cannot be extended safely; add the type by hand (see "
+                   "the database format)",
+                   "каталог устроен так, что новый тип нельзя надёжно дописать"});
     return {static_cast<int>(catalogue.size() - 1), names.table, names.lamps, names.picture,
             photometricFile};
 }

@@ -61,8 +61,9 @@ RemovedLuminaireType RemoveLuminaireType(const std::filesystem::path& databaseFo
     }
     change.PlanFiles(removed.removedFiles);
     change.Commit(newCatalogue, catalogue,
-                  "the catalogue's layout does not allow removing the type safely; remove it by "
-                  "hand (see the database format)");
+                  {"the catalogue's layout does not allow removing the type safely; remove it by "
+                   "hand (see the database format)",
+                   "каталог устроен так, что тип нельзя надёжно удалить"});
     return removed;
 }
 

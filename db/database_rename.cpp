@@ -24,8 +24,9 @@ void RenameLuminaireType(const std::filesystem::path& databaseFolder, std::size_
         CatalogueWithName(change.catalogueFile(), change.catalogueBytes(), position, quoted);
     catalogue[position].DisplayName = newName;
     change.Commit(newCatalogue, catalogue,
-                  "the catalogue's layout does not allow renaming the type safely; rename it by "
-                  "hand (see the database format)");
+                  {"the catalogue's layout does not allow renaming the type safely; rename it by "
+                   "hand (see the database format)",
+                   "каталог устроен так, что тип нельзя надёжно переименовать"});
 }
 
 } // namespace zorvel

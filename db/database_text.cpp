@@ -23,23 +23,28 @@ bool IsControl(char32_t codePoint) {
 
 void CheckFieldText(std::string_view utf8) {
     if (!text::IsValidUtf8(utf8)) {
-        throw DatabaseError("the text is not valid UTF-8");
+        throw DatabaseError(
+            text::Bilingual{"the text is not valid UTF-8", "текст не в кодировке UTF-8"});
     }
     if (utf8.find('"') != std::string_view::npos) {
-        throw DatabaseError("\"" + std::string(utf8) +
-                            "\": a database text cannot hold a double quote");
+        throw DatabaseError(text::Bilingual{
+            "\"" + std::string(utf8) + "\": a database text cannot hold a double quote",
+            "«" + std::string(utf8) + "»: в тексте базы не может быть двойной кавычки"});
     }
     for (std::string_view rest = utf8; !rest.empty();) {
         const text::DecodedUtf8 decoded = text::DecodeUtf8(rest);
         if (IsControl(decoded.codePoint)) {
-            throw DatabaseError("\"" + std::string(utf8) +
-                                "\": a database text cannot hold a control character");
+            throw DatabaseError(text::Bilingual{
+                "\"" + std::string(utf8) + "\": a database text cannot hold a control character",
+                "«" + std::string(utf8) + "»: в тексте базы не может быть управляющего символа"});
         }
         rest.remove_prefix(decoded.length);
     }
     if (utf8.size() > FieldReader::MaxFieldBytes) {
-        throw DatabaseError("a database text may be at most " +
-                            std::to_string(FieldReader::MaxFieldBytes) + " bytes long");
+        const std::string most = std::to_string(FieldReader::MaxFieldBytes);
+        throw DatabaseError(
+            text::Bilingual{"a database text may be at most " + most + " bytes long",
+                            "текст базы может быть не длиннее " + most + " байт"});
     }
 }
 
@@ -81,7 +86,11 @@ std::string QuotedText(std::string_view utf8, TextCoding coding) {
             coding == TextCoding::Utf8 ? std::string(utf8) : text::EncodeWindows1251(utf8);
         return '"' + bytes + '"';
     } catch (const std::invalid_argument& error) { // the character the code page lacks
-        throw DatabaseError("\"" + std::string(utf8) + "\": " + error.what());
+        throw DatabaseError(
+            text::Bilingual{"\"" + std::string(utf8) + "\": " + error.what(),
+                            "«" + std::string(utf8) +
+                                "»: в нём есть символ, которого нет в кодовой странице "
+                                "windows-1251"});
     }
 }
 

@@ -24,7 +24,9 @@ void PassFileStep(const std::filesystem::path& file) {
         std::_Exit(FileStepKillStatus);
     }
     if (step == failAt) {
-        throw DatabaseError(text::PathText(file), 0, std::generic_category().message(ENOSPC));
+        throw DatabaseError(
+            text::PathText(file), 0,
+            text::SystemErrorText(std::make_error_code(std::errc::no_space_on_device)));
     }
 }
 

@@ -19,12 +19,17 @@ namespace zorvel {
 
 namespace {
 
-std::string SystemReason(int error) {
-    return error != 0 ? " (" + std::generic_category().message(error) + ")" : std::string();
+// What failed, with the system's cause when it gave one (`error` 0: none).
+text::Bilingual WithCause(const text::Bilingual& what, int error) {
+    if (error == 0) {
+        return what;
+    }
+    const text::Bilingual cause = text::SystemErrorText({error, std::generic_category()});
+    return {what.english + " (" + cause.english + ")", what.russian + ": " + cause.russian};
 }
 
-[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& file, int error) {
-    throw DatabaseError(text::PathText(file), 0, what + SystemReason(error));
+[[noreturn]] void Fail(const text::Bilingual& what, const std::filesystem::path& file, int error) {
+    throw DatabaseError(text::PathText(file), 0, WithCause(what, error));
 }
 
 } // namespace
@@ -37,7 +42,7 @@ void WriteNewFile(const std::filesystem::path& file, std::string_view bytes) {
     std::FILE* out = std::fopen(file.c_str(), "wbx"); // x: create, never open an existing file
 #endif
     if (out == nullptr) {
-        Fail("the file cannot be created", file, errno);
+        Fail({"the file cannot be created", "файл не удаётся создать"}, file, errno);
     }
     int error = 0;
     try {
@@ -61,7 +66,7 @@ void WriteNewFile(const std::filesystem::path& file, std::string_view bytes) {
     if (error != 0) {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
-        Fail("the file cannot be written", file, error);
+        Fail({"the file cannot be written", "файл не удаётся записать"}, file, error);
     }
 }
 
@@ -70,14 +75,15 @@ void SyncFolder(const std::filesystem::path& folder) {
 #ifndef _WIN32
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
-        Fail("the folder cannot be opened", folder, errno);
+        Fail({"the folder cannot be opened", "папка не открывается"}, folder, errno);
     }
     const bool synced = fsync(descriptor) == 0;
     const int error = errno;
     close(descriptor);
     // Some file systems cannot flush a folder and say so: nothing more can be done there.
     if (!synced && error != EINVAL && error != ENOTSUP) {
-        Fail("the folder cannot be flushed to the disk", folder, error);
+        Fail({"the folder cannot be flushed to the disk", "папку не удаётся сохранить на диск"},
+             folder, error);
     }
 #else
     (void)folder;
@@ -89,8 +95,12 @@ void RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error) {
-        throw DatabaseError(text::PathText(from) + " cannot be renamed to " + text::PathText(to) +
-                            " (" + error.message() + ")");
+        const text::Bilingual cause = text::SystemErrorText(error);
+        throw DatabaseError(text::Bilingual{text::PathText(from) + " cannot be renamed to " +
+                                                text::PathText(to) + " (" + cause.english + ")",
+                                            "«" + text::PathText(from) +
+                                                "» не удаётся переименовать в «" +
+                                                text::PathText(to) + "»: " + cause.russian});
     }
 }
 
@@ -99,7 +109,9 @@ void CreateSymbolicLink(const std::filesystem::path& target, const std::filesyst
     std::error_code error;
     std::filesystem::create_symlink(target, link, error);
     if (error) {
-        Fail("the link to " + text::PathText(target) + " cannot be made", link, error.value());
+        Fail({"the link to " + text::PathText(target) + " cannot be made",
+              "ссылку на «" + text::PathText(target) + "» не удаётся создать"},
+             link, error.value());
     }
 }
 
@@ -108,18 +120,18 @@ void RemoveFile(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::remove(file, error);
     if (error) {
-        Fail("the file cannot be removed", file, error.value());
+        Fail({"the file cannot be removed", "файл не удаётся удалить"}, file, error.value());
     }
 }
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Fail("the file cannot be opened", file, 0);
+        Fail({"the file cannot be opened", "файл не открывается"}, file, 0);
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        Fail("the file cannot be read", file, 0);
+        Fail({"the file cannot be read", "файл не читается"}, file, 0);
     }
     return bytes;
 }

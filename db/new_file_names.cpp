@@ -58,8 +58,10 @@ std::set<std::string> TakenNames(const std::filesystem::path& dbase,
         taken.insert(FoldFileNameCase(text::PathText(it->path().filename())));
     }
     if (error) {
+        const text::Bilingual cause = text::SystemErrorText(error);
         throw DatabaseError(text::PathText(dbase), 0,
-                            "the folder cannot be listed (" + error.message() + ")");
+                            text::Bilingual{"the folder cannot be listed (" + cause.english + ")",
+                                            "содержимое папки не читается: " + cause.russian});
     }
     for (const CatalogueRow& row : catalogue) {
         for (const std::string* name : {&row.TableFile, &row.LampFile, &row.PictureFile}) {
@@ -103,7 +105,9 @@ NewFileNames ChooseNewFileNames(const std::filesystem::path& dbase,
             return names;
         }
     }
-    throw DatabaseError("no free file name for \"" + stem + "\" in " + text::PathText(dbase));
+    throw DatabaseError(text::Bilingual{
+        "no free file name for \"" + stem + "\" in " + text::PathText(dbase),
+        "в папке «" + text::PathText(dbase) + "» нет свободного имени файла для «" + stem + "»"});
 }
 
 } // namespace zorvel

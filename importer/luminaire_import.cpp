@@ -21,6 +21,10 @@ std::string KeptExtension(const std::filesystem::path& photometricFile) {
                : "LDT";
 }
 
+// The lead-in for a failure that carries no Russian text of its own: the English detail
+// follows.
+const std::string UnexpectedLeadIn = "непредвиденная ошибка: ";
+
 } // namespace
 
 NewLuminaireType PrepareLuminaireType(const ImportRequest& request, const PictureMaker& picture) {
@@ -39,8 +43,10 @@ NewLuminaireType PrepareLuminaireType(const ImportRequest& request, const Pictur
         type.factors = photometry::ComputeFactorTable(data, request.method);
         type.pictureBytes = picture(PolarCurvesOf(data));
         if (type.pictureBytes.empty()) {
-            const std::string reason = "the picture cannot be encoded as JPEG";
-            throw ImportError(fileName, 0, reason, reason);
+            const std::string english = "the picture cannot be encoded as JPEG";
+            throw ImportError(fileName, 0,
+                              {english, "рисунок светильника не удаётся сохранить в формате JPEG"},
+                              english);
         }
         type.nameHint = fileStem;
         type.photometricBytes = std::move(bytes);
@@ -48,11 +54,15 @@ NewLuminaireType PrepareLuminaireType(const ImportRequest& request, const Pictur
         type.allowSamePhotometry = request.again;
         return type;
     } catch (const photometry::PhotometryError& error) {
-        throw ImportError(error.file(), error.line(), error.reason(), error.what());
-    } catch (const ImportError&) {
-        throw;
+        throw ImportError(error.file(), error.line(), {error.reason(), error.russianReason()},
+                          error.what());
+    } catch (const ImportError& error) {
+        // Every step here concerns the photometric file.
+        throw ImportError(fileName, error.line(), {error.reason(), error.russianReason()},
+                          error.what());
     } catch (const std::runtime_error& error) {
-        throw ImportError(fileName, 0, error.what(), error.what());
+        throw ImportError(fileName, 0, {error.what(), UnexpectedLeadIn + error.what()},
+                          error.what());
     }
 }
 
@@ -64,12 +74,18 @@ ImportedType AddPreparedType(const std::filesystem::path& databaseFolder,
                             type.factors,       added.tableFile,      added.lampFile,
                             added.pictureFile,  added.photometricFile};
     } catch (const SamePhotometryError& error) {
-        const std::string reason =
+        // The command line's advice; the Russian text, for the windows, gives none.
+        const std::string english =
             std::string(error.what()) + "; to add it all the same, import it again with --again";
-        throw ImportError(text::PathText(databaseFolder), 0, reason, reason);
-    } catch (const std::runtime_error& error) {
+        throw ImportError(text::PathText(databaseFolder), 0, {english, error.russianReason()},
+                          english);
+    } catch (const DatabaseError& error) {
         // A refused or failed update names what it concerns in its message.
-        throw ImportError(text::PathText(databaseFolder), 0, error.what(), error.what());
+        throw ImportError(text::PathText(databaseFolder), 0, {error.what(), error.russianMessage()},
+                          error.what());
+    } catch (const std::runtime_error& error) {
+        throw ImportError(text::PathText(databaseFolder), 0,
+                          {error.what(), UnexpectedLeadIn + error.what()}, error.what());
     }
 }
 

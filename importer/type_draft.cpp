@@ -1,5 +1,6 @@
 #include "importer/type_draft.h"
 
+#include "importer/import_error.h"
 #include "importer/name_text.h"
 #include "text/utf8.h"
 
@@ -32,14 +33,19 @@ bool HoldsLetter(const std::string& text) {
     });
 }
 
-// A text from the file that the database can hold; `what` names it in the refusal.
-std::string Writable(std::string text, const std::string& what, const std::string& option) {
+// A text from the file that the database can hold; `what` names it in the refusal, `option`
+// is the command line's way to give another one (the window has none).
+std::string Writable(std::string text, const text::Bilingual& what, const std::string& option) {
     const std::string character = UnwritableCharacter(text);
     if (!character.empty()) {
-        throw std::runtime_error(what + " \"" + text + "\" holds \"" + character +
-                                 "\", which the database's code page (windows-1251) has no "
-                                 "byte for; give it with " +
-                                 option);
+        const std::string english = what.english + " \"" + text + "\" holds \"" + character +
+                                    "\", which the database's code page (windows-1251) has no "
+                                    "byte for; give it with " +
+                                    option;
+        throw ImportError("", 0,
+                          {english, what.russian + " «" + text + "» содержит символ «" + character +
+                                        "», которого нет в кодовой странице базы (windows-1251)"},
+                          english);
     }
     return text;
 }
@@ -73,7 +79,7 @@ std::string DisplayNameOf(const photometry::PhotometricData& data, const std::st
             name = stem;
         }
     }
-    return Writable(name, "the display name", "--name");
+    return Writable(name, {"the display name", "название типа"}, "--name");
 }
 
 } // namespace
@@ -92,7 +98,7 @@ TypeDraft DraftType(const photometry::PhotometricData& data, double luminaireFlu
                                 MaxLampNameCharacters)
                 : std::string();
         return text.empty() ? "Лампа " + std::to_string(set + 1)
-                            : Writable(text, "the lamp name", "--lamp");
+                            : Writable(text, {"the lamp name", "название лампы"}, "--lamp");
     };
     if (data.absolute || data.lampSets.empty()) {
         draft.lamps.push_back({lampName(0), RoundedFlux(luminaireFlux)});

@@ -35,8 +35,9 @@ struct GivenNames {
 //   luminaire's flux `luminaireFlux`.
 // Fluxes are rounded as catalogues give them: to whole lumens, to tenths below 100 lm (the
 // computed flux of an absolute file changes by far less than its measurement's uncertainty).
-// Throws std::runtime_error when a text from the file holds a character that windows-1251 has
-// no byte for, naming it: such a name must be given.
+// Throws ImportError (naming no file) when a text from the file holds a character that
+// windows-1251 has no byte for, naming it: such a name must be given. The English reason says
+// which command-line option gives it; the Russian one, for the windows, names no option.
 TypeDraft DraftType(const photometry::PhotometricData& data, double luminaireFlux,
                     const GivenNames& given, const std::string& fileStem);
 

@@ -5,6 +5,7 @@
 #include "photometry/photometry_error.h"
 #include "photometry/plane_symmetry.h"
 #include "photometry/reader_limits.h"
+#include "photometry/reader_reasons.h"
 #include "photometry/text_lines.h"
 
 #include <algorithm>
@@ -32,11 +33,11 @@ public:
     // Line number of the number read last.
     int line() const { return static_cast<int>(line_) + 1; }
 
-    [[noreturn]] void Fail(const std::string& reason) const {
+    [[noreturn]] void Fail(const text::Bilingual& reason) const {
         throw PhotometryError(fileName_, line(), reason);
     }
 
-    double Next(std::string_view what) {
+    double Next(const text::Bilingual& what) {
         for (; line_ < lines_.size(); ++line_, column_ = 0) {
             const std::string_view text = lines_[line_];
             const std::size_t begin = text.find_first_not_of(Separators, column_);
@@ -51,29 +52,28 @@ public:
             const std::string_view token = text.substr(begin, end - begin);
             const std::optional<double> value = ParseFileNumber(token);
             if (!value) {
-                Fail(std::string(what) + " is not a number: \"" + DecodeHeaderText(token) + "\"");
+                Fail(NotANumber(what, token));
             }
             return *value;
         }
-        throw PhotometryError(fileName_, static_cast<int>(lines_.size()) + 1,
-                              "file ends before the " + std::string(what));
+        throw PhotometryError(fileName_, static_cast<int>(lines_.size()) + 1, FileEndsBefore(what));
     }
 
-    int Integer(std::string_view what, int min, int max) {
+    int Integer(const text::Bilingual& what, int min, int max) {
         const double value = Next(what);
         if (value != std::floor(value) || value < min || value > max) {
-            Fail(std::string(what) + " must be a whole number from " + std::to_string(min) +
-                 " to " + std::to_string(max));
+            Fail(NotAWholeNumberIn(what, min, max));
         }
         return static_cast<int>(value);
     }
 
     // A factor above 0 and at most `max`.
-    double Factor(std::string_view what, double max) {
+    double Factor(const text::Bilingual& what, double max) {
         const double value = Next(what);
         if (value <= 0 || value > max) {
-            Fail(std::string(what) + " must be above 0 and at most " +
-                 std::to_string(static_cast<int>(max)));
+            const std::string most = std::to_string(static_cast<int>(max));
+            Fail({what.english + " must be above 0 and at most " + most,
+                  what.russian + ": нужно число больше 0 и не больше " + most});
         }
         return value;
     }
@@ -143,7 +143,9 @@ Header ReadHeader(const std::vector<std::string_view>& lines, const std::string&
             AppendCapped(*current, value);
         }
     }
-    throw PhotometryError(fileName, 0, "no TILT= line before the photometric data");
+    throw PhotometryError(fileName, 0,
+                          {"no TILT= line before the photometric data",
+                           "перед фотометрическими данными нет строки TILT="});
 }
 
 void ReadTilt(std::string_view line, IesNumbers& numbers, const std::string& fileName,
@@ -154,27 +156,32 @@ void ReadTilt(std::string_view line, IesNumbers& numbers, const std::string& fil
     }
     if (value != "INCLUDE") {
         throw PhotometryError(fileName, lineNumber,
-                              "tilt data in a separate file (TILT=<file>) is not supported; "
-                              "only TILT=NONE and TILT=INCLUDE");
+                              {"tilt data in a separate file (TILT=<file>) is not supported; "
+                               "only TILT=NONE and TILT=INCLUDE",
+                               "данные наклона в отдельном файле (TILT=<файл>) не "
+                               "поддерживаются; возможны только TILT=NONE и TILT=INCLUDE"});
     }
-    numbers.Integer("lamp-to-luminaire geometry", 1, 3);
-    const int pairs = numbers.Integer("number of tilt angles", 1, MaxTiltAngles);
+    numbers.Integer({"lamp-to-luminaire geometry", "положение лампы в светильнике"}, 1, 3);
+    const int pairs =
+        numbers.Integer({"number of tilt angles", "число углов наклона"}, 1, MaxTiltAngles);
+    const text::Bilingual angle{"tilt angle", "угол наклона"};
+    const text::Bilingual factor{"tilt factor", "коэффициент наклона"};
     for (int i = 0; i < 2 * pairs; ++i) {
-        numbers.Next(i < pairs ? "tilt angle" : "tilt factor");
+        numbers.Next(i < pairs ? angle : factor);
     }
 }
 
-std::vector<double> ReadAngles(IesNumbers& numbers, int count, double max, std::string_view what) {
+std::vector<double> ReadAngles(IesNumbers& numbers, int count, double max,
+                               const text::Bilingual& what) {
     std::vector<double> angles;
     angles.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const double angle = numbers.Next(what);
         if (angle < 0 || angle > max) {
-            numbers.Fail(std::string(what) + " outside 0 to " +
-                         std::to_string(static_cast<int>(max)) + " degrees");
+            numbers.Fail(OutsideZeroTo(what, std::to_string(static_cast<int>(max)), Degrees));
         }
         if (!angles.empty() && angle <= angles.back()) {
-            numbers.Fail(std::string(what) + "s must ascend");
+            numbers.Fail(NotAscending(what));
         }
         angles.push_back(angle);
     }
@@ -183,15 +190,18 @@ std::vector<double> ReadAngles(IesNumbers& numbers, int count, double max, std::
 
 // Units type (1 feet, 2 metres), then width, length and height of the luminous opening.
 LuminousArea ReadLuminousOpening(IesNumbers& numbers) {
-    const int units = numbers.Integer("units type", 1, 2);
+    const int units = numbers.Integer({"units type", "единицы длины"}, 1, 2);
     const double metresPerUnit = units == 1 ? 0.3048 : 1.0;
     double sizes[3] = {};
-    const char* const names[3] = {"luminous width", "luminous length", "luminous height"};
+    const text::Bilingual names[3] = {{"luminous width", "ширина светящей части"},
+                                      {"luminous length", "длина светящей части"},
+                                      {"luminous height", "высота светящей части"}};
+    const std::string most = std::to_string(static_cast<int>(MaxLuminousDimension));
     for (int i = 0; i < 3; ++i) {
         sizes[i] = numbers.Next(names[i]) * metresPerUnit;
         if (std::abs(sizes[i]) > MaxLuminousDimension) {
-            numbers.Fail(std::string(names[i]) + " beyond " +
-                         std::to_string(static_cast<int>(MaxLuminousDimension)) + " m");
+            numbers.Fail(names[i] + text::Bilingual{" beyond " + most, ": больше " + most} +
+                         Metres);
         }
     }
     const auto [fileWidth, fileLength, fileHeight] = sizes;
@@ -225,7 +235,9 @@ PlaneSymmetry HorizontalSymmetry(const std::vector<double>& h, IesNumbers& numbe
     if (first == 90 && last == 270) {
         return PlaneSymmetry::AboutC90C270;
     }
-    numbers.Fail("horizontal angles must be 0 alone, or run 0-90, 0-180, 90-270 or 0-360");
+    numbers.Fail({"horizontal angles must be 0 alone, or run 0-90, 0-180, 90-270 or 0-360",
+                  "горизонтальные углы (углы C): нужен один угол 0 или ряд 0–90, 0–180, 90–270 "
+                  "или 0–360"});
 }
 
 } // namespace
@@ -244,42 +256,52 @@ PhotometricData ReadIes(std::string_view bytes, const std::string& fileName) {
 
     LampSet lamps;
     lamps.type = DecodeHeaderText(header.lamp);
-    lamps.count = numbers.Integer("number of lamps", 1, MaxLampCount);
-    const double lumensPerLamp = numbers.Next("lumens per lamp");
+    lamps.count = numbers.Integer({"number of lamps", "число ламп"}, 1, MaxLampCount);
+    const double lumensPerLamp = numbers.Next({"lumens per lamp", "световой поток лампы"});
     data.absolute = lumensPerLamp == -1;
     if (!data.absolute && lumensPerLamp <= 0) {
-        numbers.Fail("lumens per lamp must be above 0, or -1 for absolute photometry");
+        numbers.Fail({"lumens per lamp must be above 0, or -1 for absolute photometry",
+                      "световой поток лампы должен быть больше 0 (или -1 при абсолютной "
+                      "фотометрии)"});
     }
     lamps.flux = data.absolute ? 0 : lamps.count * lumensPerLamp;
     if (lamps.flux > MaxFlux) {
-        numbers.Fail("lamp flux above " + std::to_string(static_cast<long long>(MaxFlux)) + " lm");
+        const std::string most = std::to_string(static_cast<long long>(MaxFlux));
+        numbers.Fail(
+            {"lamp flux above " + most + " lm", "световой поток ламп больше " + most + " лм"});
     }
     data.lampSets.push_back(lamps);
-    const double multiplier = numbers.Factor("candela multiplier", 1e6);
-    const int verticalCount = numbers.Integer("number of vertical angles", 2, MaxGammas);
-    const int horizontalCount = numbers.Integer("number of horizontal angles", 1, MaxPlanes);
-    const int type = numbers.Integer("photometric type", 1, 3);
+    const double multiplier = numbers.Factor({"candela multiplier", "множитель сил света"}, 1e6);
+    const int verticalCount =
+        numbers.Integer({"number of vertical angles", "число вертикальных углов γ"}, 2, MaxGammas);
+    const int horizontalCount = numbers.Integer(
+        {"number of horizontal angles", "число горизонтальных углов C"}, 1, MaxPlanes);
+    const int type = numbers.Integer({"photometric type", "фотометрический тип"}, 1, 3);
     if (type != 1) {
-        numbers.Fail(std::string("photometric type ") + (type == 2 ? "B" : "A") +
-                     " is not supported; only type C");
+        const std::string letter = type == 2 ? "B" : "A";
+        numbers.Fail({"photometric type " + letter + " is not supported; only type C",
+                      "фотометрический тип " + letter + " не поддерживается, только тип C"});
     }
     data.luminousArea = ReadLuminousOpening(numbers);
-    const double ballastFactor = numbers.Factor("ballast factor", 10);
-    numbers.Next("file generation type");
-    const double watts = numbers.Next("input watts");
+    const double ballastFactor = numbers.Factor({"ballast factor", "коэффициент ПРА"}, 10);
+    numbers.Next({"file generation type", "способ получения файла"});
+    const text::Bilingual inputWatts{"input watts", "потребляемая мощность"};
+    const double watts = numbers.Next(inputWatts);
     if (watts < 0 || watts > MaxWatts) {
-        numbers.Fail("input watts outside 0 to " +
-                     std::to_string(static_cast<long long>(MaxWatts)) + " W");
+        numbers.Fail(
+            OutsideZeroTo(inputWatts, std::to_string(static_cast<long long>(MaxWatts)), Watts));
     }
     data.lampSets.front().watts = watts;
 
-    data.gammas = ReadAngles(numbers, verticalCount, 180, "vertical angle");
+    data.gammas =
+        ReadAngles(numbers, verticalCount, 180, {"vertical angle", "вертикальный угол γ"});
     if (!(data.gammas.front() == 0 || data.gammas.front() == 90) ||
         !(data.gammas.back() == 90 || data.gammas.back() == 180)) {
-        numbers.Fail("vertical angles must run 0-90, 90-180 or 0-180");
+        numbers.Fail({"vertical angles must run 0-90, 90-180 or 0-180",
+                      "вертикальные углы γ: нужен ряд 0–90, 90–180 или 0–180"});
     }
     const std::vector<double> horizontal =
-        ReadAngles(numbers, horizontalCount, 360, "horizontal angle");
+        ReadAngles(numbers, horizontalCount, 360, {"horizontal angle", "горизонтальный угол C"});
     const PlaneSymmetry symmetry = HorizontalSymmetry(horizontal, numbers);
 
     const double scale = multiplier * ballastFactor;
@@ -290,12 +312,12 @@ PhotometricData ReadIes(std::string_view bytes, const std::string& fileName) {
         std::vector<double> row;
         row.reserve(data.gammas.size());
         for (int v = 0; v < verticalCount; ++v) {
-            const double value = numbers.Next("candela value");
+            const double value = numbers.Next({"candela value", "сила света"});
             if (value < 0) {
-                numbers.Fail("candela value is negative");
+                numbers.Fail({"candela value is negative", "сила света отрицательна"});
             }
             if (value * scale > MaxIntensity) {
-                numbers.Fail("candela value above 1e10 cd");
+                numbers.Fail({"candela value above 1e10 cd", "сила света больше 1e10 кд"});
             }
             anyLight = anyLight || value > 0;
             row.push_back(value * scale);
@@ -303,7 +325,7 @@ PhotometricData ReadIes(std::string_view bytes, const std::string& fileName) {
         rows.push_back(std::move(row));
     }
     if (!anyLight) {
-        throw PhotometryError(fileName, 0, "every candela value is 0");
+        throw PhotometryError(fileName, 0, {"every candela value is 0", "все силы света равны 0"});
     }
     ExpandToFullCircle(symmetry, horizontal, rows, data);
     RefuseImplausibleOutput(data, fileName);

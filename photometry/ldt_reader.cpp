@@ -5,6 +5,7 @@
 #include "photometry/photometry_error.h"
 #include "photometry/plane_symmetry.h"
 #include "photometry/reader_limits.h"
+#include "photometry/reader_reasons.h"
 #include "photometry/text_lines.h"
 
 #include <algorithm>
@@ -30,39 +31,37 @@ public:
     // Line number of the field read last.
     int line() const { return static_cast<int>(next_); }
 
-    [[noreturn]] void Fail(const std::string& reason) const {
+    [[noreturn]] void Fail(const text::Bilingual& reason) const {
         throw PhotometryError(fileName_, line(), reason);
     }
 
-    std::string_view Text(std::string_view what) {
+    std::string_view Text(const text::Bilingual& what) {
         if (next_ >= lines_.size()) {
-            throw PhotometryError(fileName_, static_cast<int>(next_) + 1,
-                                  "file ends before the " + std::string(what));
+            throw PhotometryError(fileName_, static_cast<int>(next_) + 1, FileEndsBefore(what));
         }
         return lines_[next_++];
     }
 
-    void Skip(int count, std::string_view what) {
+    void Skip(int count, const text::Bilingual& what) {
         for (int i = 0; i < count; ++i) {
             Text(what);
         }
     }
 
-    double Number(std::string_view what) {
+    double Number(const text::Bilingual& what) {
         std::string text(TrimSpaces(Text(what)));
         std::replace(text.begin(), text.end(), ',', '.');
         const std::optional<double> value = ParseFileNumber(text);
         if (!value) {
-            Fail(std::string(what) + " is not a number: \"" + DecodeHeaderText(text) + "\"");
+            Fail(NotANumber(what, text));
         }
         return *value;
     }
 
-    int Integer(std::string_view what, int min, int max) {
+    int Integer(const text::Bilingual& what, int min, int max) {
         const double value = Number(what);
         if (value != std::floor(value) || value < min || value > max) {
-            Fail(std::string(what) + " must be a whole number from " + std::to_string(min) +
-                 " to " + std::to_string(max));
+            Fail(NotAWholeNumberIn(what, min, max));
         }
         return static_cast<int>(value);
     }
@@ -79,44 +78,50 @@ struct LampSetField {
 };
 
 LampSetField ReadLampSet(LdtFields& fields, int index) {
-    const std::string name = "lamp set " + std::to_string(index);
+    // "of lamp set N", in Russian the genitive after the field's noun
+    const text::Bilingual ofSet{" of lamp set " + std::to_string(index),
+                                " набора ламп " + std::to_string(index)};
+    const text::Bilingual lampCount = text::Bilingual{"number of lamps", "число ламп"} + ofSet;
+    const text::Bilingual flux = text::Bilingual{"luminous flux", "световой поток"} + ofSet;
+    const text::Bilingual watts = text::Bilingual{"wattage", "мощность"} + ofSet;
     LampSetField result;
-    const int count = fields.Integer("number of lamps of " + name, -MaxLampCount, MaxLampCount);
+    const int count = fields.Integer(lampCount, -MaxLampCount, MaxLampCount);
     if (count == 0) {
-        fields.Fail("number of lamps of " + name + " is 0");
+        fields.Fail(lampCount + text::Bilingual{" is 0", " равно 0"});
     }
     result.absolute = count < 0;
     result.set.count = std::abs(count);
-    result.set.type = DecodeHeaderText(fields.Text("lamp type of " + name));
-    result.set.flux = fields.Number("luminous flux of " + name);
+    result.set.type =
+        DecodeHeaderText(fields.Text(text::Bilingual{"lamp type", "тип ламп"} + ofSet));
+    result.set.flux = fields.Number(flux);
     if (result.set.flux < 0 || result.set.flux > MaxFlux) {
-        fields.Fail("luminous flux of " + name + " outside 0 to " +
-                    std::to_string(static_cast<long long>(MaxFlux)) + " lm");
+        fields.Fail(OutsideZeroTo(flux, std::to_string(static_cast<long long>(MaxFlux)), Lumens));
     }
     if (index == 1 && result.set.flux <= 0) {
-        fields.Fail("luminous flux of lamp set 1 must be above 0");
+        fields.Fail({"luminous flux of lamp set 1 must be above 0",
+                     "световой поток набора ламп 1 должен быть больше 0"});
     }
-    fields.Skip(2, "colour and colour rendering of " + name);
-    result.set.watts = fields.Number("wattage of " + name);
+    fields.Skip(2, text::Bilingual{"colour and colour rendering", "цветность и цветопередача"} +
+                       ofSet);
+    result.set.watts = fields.Number(watts);
     if (result.set.watts < 0 || result.set.watts > MaxWatts) {
-        fields.Fail("wattage of " + name + " outside 0 to " +
-                    std::to_string(static_cast<long long>(MaxWatts)) + " W");
+        fields.Fail(OutsideZeroTo(watts, std::to_string(static_cast<long long>(MaxWatts)), Watts));
     }
     return result;
 }
 
 // Reads `count` angles, ascending, within [0, max].
-std::vector<double> ReadAngles(LdtFields& fields, int count, double max, std::string_view what) {
+std::vector<double> ReadAngles(LdtFields& fields, int count, double max,
+                               const text::Bilingual& what) {
     std::vector<double> angles;
     angles.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const double angle = fields.Number(what);
         if (angle < 0 || angle > max) {
-            fields.Fail(std::string(what) + " outside 0 to " +
-                        std::to_string(static_cast<int>(max)) + " degrees");
+            fields.Fail(OutsideZeroTo(what, std::to_string(static_cast<int>(max)), Degrees));
         }
         if (!angles.empty() && angle <= angles.back()) {
-            fields.Fail(std::string(what) + "s must ascend");
+            fields.Fail(NotAscending(what));
         }
         angles.push_back(angle);
     }
@@ -124,11 +129,12 @@ std::vector<double> ReadAngles(LdtFields& fields, int count, double max, std::st
 }
 
 // One luminous-area size in mm (lines 16 to 21), returned in metres.
-double LuminousDimension(LdtFields& fields, std::string_view what) {
+double LuminousDimension(LdtFields& fields, const text::Bilingual& what) {
     const double millimetres = fields.Number(what);
     if (millimetres < 0 || millimetres > MaxLuminousDimension * 1000) {
-        fields.Fail(std::string(what) + " outside 0 to " +
-                    std::to_string(static_cast<long long>(MaxLuminousDimension * 1000)) + " mm");
+        fields.Fail(
+            OutsideZeroTo(what, std::to_string(static_cast<long long>(MaxLuminousDimension * 1000)),
+                          Millimetres));
     }
     return millimetres / 1000.0;
 }
@@ -137,12 +143,17 @@ double LuminousDimension(LdtFields& fields, std::string_view what) {
 // side faces in the C0, C90, C180 and C270 planes.
 LuminousArea ReadLuminousArea(LdtFields& fields) {
     LuminousArea area;
-    area.length = LuminousDimension(fields, "length of the luminous area");
-    area.width = LuminousDimension(fields, "width of the luminous area");
-    area.heightC0 = LuminousDimension(fields, "height of the luminous area in C0");
-    area.heightC90 = LuminousDimension(fields, "height of the luminous area in C90");
-    area.heightC180 = LuminousDimension(fields, "height of the luminous area in C180");
-    area.heightC270 = LuminousDimension(fields, "height of the luminous area in C270");
+    area.length =
+        LuminousDimension(fields, {"length of the luminous area", "длина светящей части"});
+    area.width = LuminousDimension(fields, {"width of the luminous area", "ширина светящей части"});
+    const auto height = [&fields](const std::string& plane) {
+        return LuminousDimension(fields, {"height of the luminous area in " + plane,
+                                          "высота светящей части в плоскости " + plane});
+    };
+    area.heightC0 = height("C0");
+    area.heightC90 = height("C90");
+    area.heightC180 = height("C180");
+    area.heightC270 = height("C270");
     return area;
 }
 
@@ -191,12 +202,16 @@ StoredRange StoredPlanes(int isym, const std::vector<double>& c, const std::stri
     const bool fits = range.first + range.count <= mc && SameAngle(c[range.first], expectFirst) &&
                       SameAngle(c[range.first + range.count - 1], expectLast);
     if (!fits) {
-        throw PhotometryError(fileName, firstAngleLine,
-                              "symmetry indicator " + std::to_string(isym) +
-                                  " needs its stored planes, " + std::to_string(range.count) +
-                                  " of the C angles, to run from C" +
-                                  std::to_string(static_cast<int>(expectFirst)) + " to C" +
-                                  std::to_string(static_cast<int>(expectLast)));
+        const std::string indicator = std::to_string(isym);
+        const std::string stored = std::to_string(range.count);
+        const std::string first = "C" + std::to_string(static_cast<int>(expectFirst));
+        const std::string last = "C" + std::to_string(static_cast<int>(expectLast));
+        throw PhotometryError(
+            fileName, firstAngleLine,
+            {"symmetry indicator " + indicator + " needs its stored planes, " + stored +
+                 " of the C angles, to run from " + first + " to " + last,
+             "при индикаторе симметрии " + indicator + " хранимые плоскости (" + stored +
+                 " из углов C) должны идти от " + first + " до " + last});
     }
     return range;
 }
@@ -208,32 +223,35 @@ PhotometricData ReadLdt(std::string_view bytes, const std::string& fileName) {
     LdtFields fields(text, fileName);
     PhotometricData data;
 
-    data.manufacturer = DecodeHeaderText(fields.Text("company line"));
-    fields.Text("type indicator");
-    const int isym = fields.Integer("symmetry indicator", 0, 4);
-    const int mc = fields.Integer("number of C planes", 1, MaxPlanes);
-    fields.Text("distance between C planes");
-    const int ng = fields.Integer("number of gamma angles", 1, MaxGammas);
-    fields.Text("distance between gamma angles");
-    fields.Text("measurement report number");
-    data.luminaireName = DecodeHeaderText(fields.Text("luminaire name"));
-    data.luminaireNumber = DecodeHeaderText(fields.Text("luminaire number"));
-    fields.Text("file name");
-    fields.Text("date and user");
-    fields.Skip(LuminaireDimensionLines, "luminaire dimensions");
+    data.manufacturer = DecodeHeaderText(fields.Text({"company line", "изготовитель"}));
+    fields.Text({"type indicator", "индикатор типа"});
+    const int isym = fields.Integer({"symmetry indicator", "индикатор симметрии"}, 0, 4);
+    const int mc = fields.Integer({"number of C planes", "число плоскостей C"}, 1, MaxPlanes);
+    fields.Text({"distance between C planes", "шаг плоскостей C"});
+    const int ng = fields.Integer({"number of gamma angles", "число углов γ"}, 1, MaxGammas);
+    fields.Text({"distance between gamma angles", "шаг углов γ"});
+    fields.Text({"measurement report number", "номер протокола измерений"});
+    data.luminaireName = DecodeHeaderText(fields.Text({"luminaire name", "название светильника"}));
+    data.luminaireNumber = DecodeHeaderText(fields.Text({"luminaire number", "номер светильника"}));
+    fields.Text({"file name", "имя файла"});
+    fields.Text({"date and user", "дата и автор"});
+    fields.Skip(LuminaireDimensionLines, {"luminaire dimensions", "размеры светильника"});
     data.luminousArea = ReadLuminousArea(fields);
-    fields.Text("downward flux fraction");
-    fields.Text("light output ratio");
-    double conversion = fields.Number("conversion factor for luminous intensities");
+    fields.Text({"downward flux fraction", "доля потока в нижнюю полусферу"});
+    fields.Text({"light output ratio", "КПД светильника"});
+    const text::Bilingual conversionName{"conversion factor for luminous intensities",
+                                         "коэффициент пересчёта сил света"};
+    double conversion = fields.Number(conversionName);
     if (conversion < 0 || conversion > 1000) {
-        fields.Fail("conversion factor for luminous intensities outside 0 to 1000");
+        fields.Fail(OutsideZeroTo(conversionName, "1000", {}));
     }
     if (conversion == 0) {
         conversion = 1;
     }
-    fields.Text("tilt during measurement");
+    fields.Text({"tilt during measurement", "наклон при измерении"});
 
-    const int lampSets = fields.Integer("number of lamp sets", 1, MaxLampSets);
+    const int lampSets =
+        fields.Integer({"number of lamp sets", "число наборов ламп"}, 1, MaxLampSets);
     for (int i = 1; i <= lampSets; ++i) {
         LampSetField field = ReadLampSet(fields, i);
         if (i == 1) {
@@ -247,11 +265,11 @@ PhotometricData ReadLdt(std::string_view bytes, const std::string& fileName) {
             set.flux = 0;
         }
     }
-    fields.Skip(DirectRatioLines, "direct ratios");
+    fields.Skip(DirectRatioLines, {"direct ratios", "доли прямого потока"});
 
     const int firstAngleLine = fields.line() + 1;
-    const std::vector<double> c = ReadAngles(fields, mc, 360, "C angle");
-    data.gammas = ReadAngles(fields, ng, 180, "gamma angle");
+    const std::vector<double> c = ReadAngles(fields, mc, 360, {"C angle", "угол C"});
+    data.gammas = ReadAngles(fields, ng, 180, {"gamma angle", "угол γ"});
     const StoredRange stored = StoredPlanes(isym, c, fileName, firstAngleLine);
 
     std::vector<double> storedAngles(c.begin() + static_cast<std::ptrdiff_t>(stored.first),
@@ -264,12 +282,12 @@ PhotometricData ReadLdt(std::string_view bytes, const std::string& fileName) {
         std::vector<double> row;
         row.reserve(static_cast<std::size_t>(ng));
         for (int g = 0; g < ng; ++g) {
-            const double value = fields.Number("luminous intensity");
+            const double value = fields.Number({"luminous intensity", "сила света"});
             if (value < 0) {
-                fields.Fail("luminous intensity is negative");
+                fields.Fail({"luminous intensity is negative", "сила света отрицательна"});
             }
             if (value * perKlm > MaxIntensity) {
-                fields.Fail("luminous intensity above 1e10 cd");
+                fields.Fail({"luminous intensity above 1e10 cd", "сила света больше 1e10 кд"});
             }
             anyLight = anyLight || value > 0;
             row.push_back(value * perKlm);
@@ -277,7 +295,8 @@ PhotometricData ReadLdt(std::string_view bytes, const std::string& fileName) {
         rows.push_back(std::move(row));
     }
     if (!anyLight) {
-        throw PhotometryError(fileName, 0, "every luminous intensity is 0");
+        throw PhotometryError(fileName, 0,
+                              {"every luminous intensity is 0", "все силы света равны 0"});
     }
     ExpandToFullCircle(stored.symmetry, storedAngles, rows, data);
     RefuseImplausibleOutput(data, fileName);

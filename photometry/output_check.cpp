@@ -17,8 +17,11 @@ void RefuseImplausibleOutput(const PhotometricData& data, const std::string& fil
         char percent[32];
         std::snprintf(percent, sizeof percent, "%.0f", total * 100);
         throw PhotometryError(fileName, 0,
-                              std::string("light output ratio of ") + percent +
-                                  " %: the lamp flux does not match the intensities");
+                              {std::string("light output ratio of ") + percent +
+                                   " %: the lamp flux does not match the intensities",
+                               std::string("световой поток ламп не согласуется с силами света: "
+                                           "КПД светильника получается ") +
+                                   percent + " %"});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "photometry/ldt_reader.h"
 #include "photometry/photometry_error.h"
 #include "photometry/reader_limits.h"
+#include "photometry/text_lines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,20 +26,18 @@ std::string LowerCase(std::string text) {
 std::string ReadBounded(const std::filesystem::path& path, const std::string& name) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw PhotometryError(name, 0, "cannot open the file");
+        throw PhotometryError(name, 0, {"cannot open the file", "файл не открывается"});
     }
     std::string bytes;
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (bytes.size() > MaxFileBytes) {
-            throw PhotometryError(name, 0,
-                                  "file too large (more than " +
-                                      std::to_string(MaxFileBytes / (1024 * 1024)) + " MiB)");
+            throw PhotometryError(name, 0, FileTooLarge());
         }
     }
     if (in.bad()) {
-        throw PhotometryError(name, 0, "cannot read the file");
+        throw PhotometryError(name, 0, {"cannot read the file", "файл не читается"});
     }
     return bytes;
 }
@@ -49,11 +48,14 @@ PhotometricData ReadPhotometricFile(const std::filesystem::path& path, std::stri
     const std::string name = path.string();
     const std::string extension = LowerCase(path.extension().string());
     if (extension != ".ldt" && extension != ".ies") {
-        throw PhotometryError(name, 0, "not a photometric file: the name must end in .ldt or .ies");
+        throw PhotometryError(name, 0,
+                              {"not a photometric file: the name must end in .ldt or .ies",
+                               "это не фотометрический файл: имя должно оканчиваться на .ldt "
+                               "или .ies"});
     }
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
-        throw PhotometryError(name, 0, "is a folder, not a file");
+        throw PhotometryError(name, 0, {"is a folder, not a file", "это папка, а не файл"});
     }
     std::string bytes = ReadBounded(path, name);
     PhotometricData data = extension == ".ldt" ? ReadLdt(bytes, name) : ReadIes(bytes, name);

@@ -15,7 +15,7 @@ std::string Describe(const std::string& file, int line, const std::string& reaso
 
 } // namespace
 
-PhotometryError::PhotometryError(const std::string& file, int line, const std::string& reason)
-    : text::FileError(file, line, reason, Describe(file, line, reason)) {}
+PhotometryError::PhotometryError(const std::string& file, int line, const text::Bilingual& reason)
+    : text::FileError(file, line, reason, Describe(file, line, reason.english)) {}
 
 } // namespace zorvel::photometry

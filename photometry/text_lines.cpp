@@ -17,11 +17,15 @@ std::string FileText(std::string_view bytes) {
     return std::string(bytes);
 }
 
+text::Bilingual FileTooLarge() {
+    const std::string most = std::to_string(MaxFileBytes / (1024 * 1024));
+    return {"file too large (more than " + most + " MiB)",
+            "файл слишком велик (больше " + most + " МиБ)"};
+}
+
 std::vector<std::string_view> SplitLines(std::string_view bytes, const std::string& fileName) {
     if (bytes.size() > MaxFileBytes) {
-        throw PhotometryError(fileName, 0,
-                              "file too large (more than " +
-                                  std::to_string(MaxFileBytes / (1024 * 1024)) + " MiB)");
+        throw PhotometryError(fileName, 0, FileTooLarge());
     }
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -37,11 +41,15 @@ std::vector<std::string_view> SplitLines(std::string_view bytes, const std::stri
         }
         const int number = static_cast<int>(lines.size()) + 1;
         if (line.size() > MaxLineBytes) {
-            throw PhotometryError(fileName, number,
-                                  "line longer than " + std::to_string(MaxLineBytes) + " bytes");
+            const std::string most = std::to_string(MaxLineBytes);
+            throw PhotometryError(
+                fileName, number,
+                {"line longer than " + most + " bytes", "строка длиннее " + most + " байт"});
         }
         if (line.find('\0') != std::string_view::npos) {
-            throw PhotometryError(fileName, number, "NUL byte: not a text file");
+            throw PhotometryError(
+                fileName, number,
+                {"NUL byte: not a text file", "нулевой байт: это не текстовый файл"});
         }
         lines.push_back(line);
         start = next;

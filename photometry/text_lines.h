@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/bilingual.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,9 @@ namespace zorvel::photometry {
 // mark (as some programs save text) turned into UTF-8, and a UTF-8 byte-order mark dropped;
 // anything else as it is.
 std::string FileText(std::string_view bytes);
+
+// Why a file above MaxFileBytes is refused.
+text::Bilingual FileTooLarge();
 
 // The lines of a text file, line i + 1 at index i. Lines end with LF or CR LF; the CR is
 // dropped. Refuses, with a PhotometryError naming `fileName`, files above MaxFileBytes, lines

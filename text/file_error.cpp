@@ -4,7 +4,7 @@
 
 namespace zorvel::text {
 
-FileError::FileError(std::string file, int line, std::string reason, const std::string& message)
+FileError::FileError(std::string file, int line, Bilingual reason, const std::string& message)
     : std::runtime_error(message), file_(std::move(file)), line_(line), reason_(std::move(reason)) {
 }
 

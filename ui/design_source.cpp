@@ -78,7 +78,7 @@ TypePhotometry LoadTypePhotometry(const CatalogueRow& type) {
             photometry::ReadPhotometricFile(*path), photometry::DirectRatioMethod::FluxCode);
     } catch (const photometry::PhotometryError& error) {
         result.problem = "Фотометрический файл «" + result.fileName +
-                         "» не прочитан и не используется (" + error.reason() + ").";
+                         "» не прочитан и не используется (" + error.russianReason() + ").";
     } catch (const std::exception&) {
         result.problem =
             "Фотометрический файл «" + result.fileName + "» не прочитан и не используется.";

@@ -2,11 +2,14 @@
 
 #include "db/bundled_sync.h"
 #include "db/database_copy.h"
+#include "db/database_error.h"
 #include "importer/import_error.h"
 #include "importer/polar_picture.h"
+#include "text/bilingual.h"
 
 #include <exception>
 #include <optional>
+#include <system_error>
 
 namespace zorvel {
 
@@ -18,15 +21,30 @@ struct PreparedFile {
     NewLuminaireType type;
 };
 
+// Any failure but an import's in Russian: the database's own words, the file system's cause,
+// or a Russian lead-in with the English detail.
+std::string RussianReason(const std::exception& error) {
+    if (const auto* database = dynamic_cast<const DatabaseError*>(&error)) {
+        return database->russianMessage();
+    }
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        return text::SystemErrorText(system->code()).russian;
+    }
+    return std::string("непредвиденная ошибка: ") + error.what();
+}
+
 RefusedFile Refused(const std::filesystem::path& photometricFile,
                     const importer::ImportError& error) {
-    return {photometricFile, error.file(), error.line(), error.reason()};
+    const std::string reason = error.russianReason().empty()
+                                   ? std::string("непредвиденная ошибка: ") + error.reason()
+                                   : error.russianReason();
+    return {photometricFile, error.file(), error.line(), reason};
 }
 
 // Any other failure (the disk, the memory) concerns the file as a whole.
 RefusedFile Refused(const std::filesystem::path& photometricFile, const std::string& file,
                     const std::exception& error) {
-    return {photometricFile, file, 0, error.what()};
+    return {photometricFile, file, 0, RussianReason(error)};
 }
 
 std::optional<PreparedFile> Prepare(const std::filesystem::path& file, ImportOutcome& outcome) {

@@ -28,7 +28,7 @@ struct RefusedFile {
     std::filesystem::path photometricFile; // as handed in
     std::string file;                      // where the problem is, as the import names it
     int line = 0;                          // from 1; 0 for the whole file
-    std::string reason;                    // English, as the import words it
+    std::string reason;                    // in Russian, for the window
 };
 
 struct ImportOutcome {

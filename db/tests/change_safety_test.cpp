@@ -18,6 +18,7 @@
 #include "db/tests/change_runs.h"
 #include "db/tests/database_fixture.h"
 #include "db/unused_files.h"
+#include "text/path_text.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,8 @@ TEST_P(ChangeSteps, FailingAtAnyStepKeepsExactlyWhatIsReported) {
             ++failures;
             EXPECT_NE(std::string(error.what()).find("No space left"), std::string::npos)
                 << error.what();
+            EXPECT_NE(error.russianMessage().find("на диске нет места"), std::string::npos)
+                << error.russianMessage();
         }
         SetFileStepTrap({});
         if (!done && !operation.onLeftovers) {
@@ -307,6 +310,10 @@ TEST(DatabaseLock, SecondChangeWaitsThenReportsTheDatabaseBusy) {
             ADD_FAILURE() << "a second lock was granted";
         } catch (const DatabaseError& error) {
             EXPECT_NE(std::string(error.what()).find("is busy"), std::string::npos) << error.what();
+            EXPECT_EQ(error.russianMessage(),
+                      "база светильников в папке «" + text::PathText(folder.path()) +
+                          "» занята: другое её изменение идёт уже 0,2 с; повторите, когда оно "
+                          "закончится");
         }
     }
     std::optional<DatabaseLock> first(std::in_place, folder.path());

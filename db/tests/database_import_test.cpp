@@ -203,6 +203,8 @@ TEST(AddLuminaireType, SamePhotometryIsRefusedUnlessAllowed) {
     } catch (const SamePhotometryError& error) {
         EXPECT_EQ(error.position(), 1);
         EXPECT_NE(std::string(error.what()).find("NEWTYPE.LDT"), std::string::npos) << error.what();
+        EXPECT_EQ(error.russianReason(),
+                  "этот фотометрический файл уже добавлен: из него сделан тип 2 («Новый 2x36»)");
     }
     EXPECT_EQ(Snapshot(folder.path()), before);
 

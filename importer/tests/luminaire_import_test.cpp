@@ -114,16 +114,20 @@ TEST(ImportLuminaireType, EveryFailureNamesFileLineAndReason) {
         const char* file; // the file the error names: "lux.*", or "" for the database folder
         int line;
         const char* reason;
+        const char* russianReason; // the start of the Russian one, for the windows
     } cases[] = {
         {"a tilt file", "lux.ies",
          "IESNA:LM-63-2002\r\n[LUMINAIRE]X\r\nTILT=lamp.tlt\r\n1 1000 1 3 1 1 2 0 0 0\r\n",
-         std::nullopt, true, "lux.ies", 3, "tilt data in a separate file"},
+         std::nullopt, true, "lux.ies", 3, "tilt data in a separate file",
+         "данные наклона в отдельном файле"},
         {"cut short", "lux.ldt", ldt.substr(0, ldt.size() / 3), std::nullopt, true, "lux.ldt", -1,
-         ""},
+         "", ""},
         {"no picture", "lux.ldt", ldt, std::nullopt, false, "lux.ldt", 0,
-         "the picture cannot be encoded as JPEG"},
+         "the picture cannot be encoded as JPEG",
+         "рисунок светильника не удаётся сохранить в формате JPEG"},
         {"a name windows-1251 cannot hold", "lux.ldt", ldt, std::string("Ÿ"), true, "", 0,
-         "has no place in the windows-1251 code page"},
+         "has no place in the windows-1251 code page",
+         "«Ÿ»: в нём есть символ, которого нет в кодовой странице windows-1251"},
     };
     for (const auto& c : cases) {
         const DatabaseCopy database;
@@ -150,6 +154,9 @@ TEST(ImportLuminaireType, EveryFailureNamesFileLineAndReason) {
             }
             EXPECT_NE(error.reason().find(c.reason), std::string::npos) << c.what;
             EXPECT_NE(std::string(error.what()).find(error.reason()), std::string::npos) << c.what;
+            EXPECT_FALSE(error.russianReason().empty()) << c.what;
+            EXPECT_TRUE(error.russianReason().starts_with(c.russianReason))
+                << c.what << ": " << error.russianReason();
         }
         EXPECT_EQ(Snapshot(database.path() / "Dbase"), before) << c.what;
         EXPECT_EQ(FileBytes(database.path() / "zorvel.ini"), catalogue) << c.what;

@@ -1,5 +1,6 @@
 // The display name and lamps of a type made from a photometric file.
 
+#include "importer/import_error.h"
 #include "importer/type_draft.h"
 
 #include <gtest/gtest.h>
@@ -138,10 +139,14 @@ TEST(DraftType, DisplayNameFromManufacturerAndCatalogueNumber) {
 TEST(DraftType, TextsWindows1251CannotHoldAreRefusedNamingTheCharacter) {
     const struct {
         const char* what;
-        std::string number, lamp, option;
+        std::string number, lamp, option, russian;
     } cases[] = {
-        {"displayName", "Łuk-1", "LED", "--name"},
-        {"lampName", "P-1", "LED 光", "--lamp"},
+        {"displayName", "Łuk-1", "LED", "--name",
+         "название типа «Panel Łuk-1» содержит символ «Ł», которого нет в кодовой странице базы "
+         "(windows-1251)"},
+        {"lampName", "P-1", "LED 光", "--lamp",
+         "название лампы «LED 光» содержит символ «光», которого нет в кодовой странице базы "
+         "(windows-1251)"},
     };
     for (const auto& c : cases) {
         PhotometricData data = Data({{1, c.lamp, 100}}, false);
@@ -149,8 +154,9 @@ TEST(DraftType, TextsWindows1251CannotHoldAreRefusedNamingTheCharacter) {
         try {
             DraftType(data, 100, {}, "file");
             ADD_FAILURE() << c.what << " was taken";
-        } catch (const std::runtime_error& error) {
+        } catch (const ImportError& error) {
             EXPECT_NE(std::string(error.what()).find(c.option), std::string::npos) << error.what();
+            EXPECT_EQ(error.russianReason(), c.russian);
         }
         // Given names take their place.
         EXPECT_NO_THROW(DraftType(data, 100, {std::string("Имя"), std::string("Лампа")}, "file"));

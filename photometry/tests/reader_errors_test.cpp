@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,26 @@ namespace zorvel::photometry {
 namespace {
 
 using testing::FixtureBytes;
+
+// Whether `text` holds a Cyrillic letter (U+0400 to U+04FF: lead bytes D0 to D3 in UTF-8).
+bool HoldsCyrillic(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0xD0 && byte <= 0xD3;
+    });
+}
+
+// Every reason is worded in Russian too, for the windows: a Russian sentence part, to follow
+// "строка N: ", so without a capital start and a final period.
+void ExpectRussianReason(const PhotometryError& error, const std::string& what) {
+    const std::string& russian = error.russianReason();
+    EXPECT_TRUE(HoldsCyrillic(russian)) << what << ": \"" << russian << "\"";
+    EXPECT_FALSE(russian.ends_with('.')) << what << ": " << russian;
+    const bool capital = russian.size() >= 2 && static_cast<unsigned char>(russian[0]) == 0xD0 &&
+                         static_cast<unsigned char>(russian[1]) >= 0x90 &&
+                         static_cast<unsigned char>(russian[1]) <= 0xAF; // А to Я
+    EXPECT_FALSE(capital) << what << ": " << russian;
+}
 
 std::vector<std::string> LinesOf(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -72,6 +93,7 @@ void ExpectRefused(const Broken& broken) {
                                       ? "broken: line " + std::to_string(broken.expectedLine) + ": "
                                       : "broken: ";
         EXPECT_EQ(std::string(error.what()), where + error.reason()) << what;
+        ExpectRussianReason(error, what);
     }
 }
 
@@ -185,6 +207,7 @@ TEST(ReaderErrors, FilesWithNoLightAreRefused) {
             EXPECT_EQ(error.line(), 0) << c.fixture;
             EXPECT_TRUE(error.reason().starts_with("every")) << error.reason();
             EXPECT_EQ(std::string(error.what()), "dark: " + error.reason());
+            EXPECT_EQ(error.russianReason(), "все силы света равны 0");
         }
     }
 }
@@ -223,10 +246,50 @@ TEST(ReaderErrors, ReadPhotometricFileChoosesByExtensionAndBoundsTheSize) {
                 << c.path << ": " << error.what();
             EXPECT_EQ(error.file(), c.path.string());
             EXPECT_EQ(error.line(), 0);
+            ExpectRussianReason(error, c.path.string());
         }
     }
     std::filesystem::remove(huge);
     std::filesystem::remove(upper);
+}
+
+// The Russian reasons in the established terms, with the file's own text in «» quotes.
+TEST(ReaderErrors, RussianReasonsInLightingTerms) {
+    const std::string f = "ldt_sym4.ldt";
+    const std::string i = "ies_h90.ies";
+    struct Case {
+        Broken broken;
+        std::string russian;
+    };
+    const Case cases[] = {
+        {{f, 4, "twenty", 0, 4, "number of C planes"}, "число плоскостей C: не число «twenty»"},
+        {{f, 6, "0", 0, 6, "number of gamma angles"},
+         "число углов γ: нужно целое число от 1 до 721"},
+        {{f, 29, "-5", 0, 29, "luminous flux of lamp set 1"},
+         "световой поток набора ламп 1: вне диапазона от 0 до 1000000000 лм"},
+        {{f, 44, "0", 0, 44, "C angles must ascend"},
+         "угол C: не больше предыдущего, а углы должны возрастать"},
+        {{f, 86, "-1", 0, 86, "luminous intensity is negative"}, "сила света отрицательна"},
+        {{f, 0, "", 100, 101, "file ends before"}, "файл обрывается до поля «сила света»"},
+        {{i, 7, "TILT=lamp.tlt", 0, 7, "tilt data"},
+         "данные наклона в отдельном файле (TILT=<файл>) не поддерживаются; возможны только "
+         "TILT=NONE и TILT=INCLUDE"},
+        {{i, 8, "2 1675 1 19 7 2 2 0.6 0.6 0.08", 0, 8, "photometric type B"},
+         "фотометрический тип B не поддерживается, только тип C"},
+        {{i, 9, "1 1 -72", 0, 9, "input watts"},
+         "потребляемая мощность: вне диапазона от 0 до 10000000 Вт"},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = Apply(c.broken);
+        try {
+            c.broken.fixture.ends_with(".ldt") ? ReadLdt(bytes, "broken")
+                                               : ReadIes(bytes, "broken");
+            ADD_FAILURE() << c.russian << ": read without an error";
+        } catch (const PhotometryError& error) {
+            EXPECT_TRUE(error.reason().starts_with(c.broken.expectedReason)) << error.what();
+            EXPECT_EQ(error.russianReason(), c.russian) << error.what();
+        }
+    }
 }
 
 } // namespace

@@ -144,11 +144,43 @@ private slots:
         QVERIFY2(message.text.startsWith(
                      QStringLiteral("Не удалось добавить светильник из файла «%1»:\n").arg(bad)),
                  qPrintable(message.text));
-        QVERIFY2(message.text.contains(QStringLiteral("строка 4: ")), qPrintable(message.text));
+        QVERIFY2(message.text.endsWith(
+                     QStringLiteral("\nстрока 4: число плоскостей C: не число «twenty»")),
+                 qPrintable(message.text));
         QCOMPARE(c.Luminame->count(), 8);
         QCOMPARE(c.Luminame->currentIndex(), 2);
         QCOMPARE(c.Lampname->currentIndex(), lamp);
         QCOMPARE(LoadCatalogue(fixture.userFolder()).size(), std::size_t(8));
+    }
+
+    // A photometric file imported before is refused, and the message names the type made from
+    // it, in Russian and without the command line's advice.
+    void sameFileTwiceIsRefused() {
+        ImportFixture fixture;
+        fixture.MakeUserDatabase();
+        std::filesystem::current_path(fixture.userFolder());
+        const auto window = test::StartMainWindow();
+        QVERIFY(window);
+
+        MessageCatcher catcher;
+        QVERIFY(DropFiles(window.get(), {fixture.GoodFile()}));
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), std::size_t(1), ImportWait);
+        const QString added = catcher.messages().front().text;
+        const QString lead = QStringLiteral("Добавлен тип светильника 9: ");
+        QVERIFY2(added.startsWith(lead), qPrintable(added));
+        const QString name = added.mid(lead.size()).section(QLatin1Char('\n'), 0, 0).chopped(1);
+
+        QVERIFY(DropFiles(window.get(), {fixture.GoodFile()}));
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), std::size_t(2), ImportWait);
+        const auto& refusal = catcher.messages().back();
+        QCOMPARE(refusal.icon, QMessageBox::Critical);
+        QVERIFY2(
+            refusal.text.endsWith(
+                QStringLiteral(": этот фотометрический файл уже добавлен: из него сделан тип 9 (") +
+                name + QStringLiteral(")")),
+            qPrintable(refusal.text));
+        QVERIFY2(!refusal.text.contains(QStringLiteral("again")), qPrintable(refusal.text));
+        QCOMPARE(LoadCatalogue(fixture.userFolder()).size(), std::size_t(9));
     }
 
     // Files dropped while an import runs wait for it; one message tells about all of them.
