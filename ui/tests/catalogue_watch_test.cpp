@@ -37,9 +37,8 @@ class CatalogueWatchTest : public QObject {
 private slots:
     void changesByAnotherProgramAreListed() {
         ImportFixture fixture;
-        fixture.MakeUserDatabase();
+        fixture.WorkInUserDatabase();
         const std::filesystem::path folder = fixture.userFolder();
-        std::filesystem::current_path(folder);
         const auto window = test::StartMainWindow();
         QVERIFY(window);
         const MainWindowControls& c = window->controls();

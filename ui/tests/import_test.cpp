@@ -125,8 +125,7 @@ private slots:
     // keeps the type and the lamp chosen.
     void refusedFileKeepsTheChoice() {
         ImportFixture fixture;
-        fixture.MakeUserDatabase();
-        std::filesystem::current_path(fixture.userFolder());
+        fixture.WorkInUserDatabase();
         const auto window = test::StartMainWindow();
         QVERIFY(window);
         const MainWindowControls& c = window->controls();
@@ -157,8 +156,7 @@ private slots:
     // it, in Russian and without the command line's advice.
     void sameFileTwiceIsRefused() {
         ImportFixture fixture;
-        fixture.MakeUserDatabase();
-        std::filesystem::current_path(fixture.userFolder());
+        fixture.WorkInUserDatabase();
         const auto window = test::StartMainWindow();
         QVERIFY(window);
 
@@ -233,8 +231,7 @@ private slots:
     void eachRealFileBecomesAWorkingType() {
         QFETCH(QString, file);
         ImportFixture fixture;
-        fixture.MakeUserDatabase();
-        std::filesystem::current_path(fixture.userFolder());
+        fixture.WorkInUserDatabase();
         const auto window = test::StartMainWindow();
         QVERIFY(window);
         const MainWindowControls& c = window->controls();

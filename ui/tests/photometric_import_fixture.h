@@ -43,6 +43,11 @@ public:
 
     // The user's database as a copy of the bundled one, as a first import leaves it.
     void MakeUserDatabase() const { CopyBundledDatabase(bundled(), userFolder()); }
+    // The user's database made, and the working directory, where a window started reads it.
+    void WorkInUserDatabase() const {
+        MakeUserDatabase();
+        std::filesystem::current_path(userFolder());
+    }
 
     // A photometric file of the tests.
     static std::filesystem::path SourceFile(const char* name) {
