@@ -77,8 +77,8 @@ ImportedType AddPreparedType(const std::filesystem::path& databaseFolder,
         // The command line's advice; the Russian text, for the windows, gives none.
         const std::string english =
             std::string(error.what()) + "; to add it all the same, import it again with --again";
-        throw ImportError(text::PathText(databaseFolder), 0, {english, error.russianReason()},
-                          english);
+        // No file: the reason names the type that keeps the same photometry.
+        throw ImportError("", 0, {english, error.russianReason()}, english);
     } catch (const DatabaseError& error) {
         // A refused or failed update names what it concerns in its message.
         throw ImportError(text::PathText(databaseFolder), 0, {error.what(), error.russianMessage()},

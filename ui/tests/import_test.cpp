@@ -153,7 +153,7 @@ private slots:
     }
 
     // A photometric file imported before is refused, and the message names the type made from
-    // it, in Russian and without the command line's advice.
+    // it, in Russian, without the command line's advice and without the database's folder.
     void sameFileTwiceIsRefused() {
         ImportFixture fixture;
         fixture.WorkInUserDatabase();
@@ -172,11 +172,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), std::size_t(2), ImportWait);
         const auto& refusal = catcher.messages().back();
         QCOMPARE(refusal.icon, QMessageBox::Critical);
-        QVERIFY2(
-            refusal.text.endsWith(
-                QStringLiteral(": этот фотометрический файл уже добавлен: из него сделан тип 9 (") +
-                name + QStringLiteral(")")),
-            qPrintable(refusal.text));
+        QVERIFY2(refusal.text.endsWith(
+                     QStringLiteral(
+                         "»:\nэтот фотометрический файл уже добавлен: из него сделан тип 9 (") +
+                     name + QStringLiteral(")")),
+                 qPrintable(refusal.text));
         QVERIFY2(!refusal.text.contains(QStringLiteral("again")), qPrintable(refusal.text));
         QCOMPARE(LoadCatalogue(fixture.userFolder()).size(), std::size_t(9));
     }
