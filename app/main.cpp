@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/program_start.h"
 #include "app/qt_translations.h"
+#include "app/window_hand_off.h"
 #include "ui/main_window.h"
 #include "widgets/program_icon.h"
 
@@ -37,9 +38,13 @@ int main(int argc, char* argv[]) {
     zorvel::InstallQtTranslations(app);
     app.setWindowIcon(zorvel::ProgramIcon());
 
+    if (zorvel::HandedToRunningWindow(commandLine)) {
+        return 0; // the window already open adds the files
+    }
     zorvel::Zorvel window; // created hidden; start-up shows it
     if (!zorvel::StartProgram(window, commandLine, zorvel::ProcessEnvironment(), std::cerr)) {
         return 1; // the database is broken; the user has been told
     }
+    const auto handOff = zorvel::TakeFilesOpenedLater(window);
     return app.exec();
 }

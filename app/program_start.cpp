@@ -2,6 +2,7 @@
 
 #include "app/bundled_follow.h"
 #include "app/database_folder.h"
+#include "app/window_hand_off.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 
@@ -28,12 +29,34 @@ bool StartProgram(Zorvel& window, const CommandLine& commandLine, const Environm
     if (!StartUp(window)) {
         return false;
     }
+    window.ImportPhotometricFiles(CommandLineFiles(commandLine, startFolder));
+    return true;
+}
+
+QStringList CommandLineFiles(const CommandLine& commandLine,
+                             const std::filesystem::path& startFolder) {
     QStringList files;
     for (const std::string& file : commandLine.files) {
-        files << QFile::decodeName((startFolder / file).c_str());
+        files << QFile::decodeName((startFolder / file).lexically_normal().c_str());
     }
-    window.ImportPhotometricFiles(files);
-    return true;
+    return files;
+}
+
+bool HandedToRunningWindow(const CommandLine& commandLine) {
+    std::error_code error;
+    const std::filesystem::path startFolder = std::filesystem::current_path(error);
+    return !commandLine.files.empty() && !error &&
+           HandFilesToRunningWindow(CommandLineFiles(commandLine, startFolder),
+                                    HandOffSocketPath());
+}
+
+std::unique_ptr<FileHandOffServer> TakeFilesOpenedLater(Zorvel& window) {
+    return std::make_unique<FileHandOffServer>(HandOffSocketPath(),
+                                               [&window](const QStringList& files) {
+                                                   window.ImportPhotometricFiles(files);
+                                                   window.raise();
+                                                   window.activateWindow();
+                                               });
 }
 
 } // namespace zorvel
