@@ -83,6 +83,7 @@ void Zorvel::BindEvents() {
 void Zorvel::SetCatalogue(LuminaireCatalogue catalogue) {
     catalogue_ = std::move(catalogue);
     photometryCache_.Clear();
+    WatchWorkingCatalogue(); // the catalogue listed is the working directory's
     const QSignalBlocker blocker(c_.Luminame);
     c_.Luminame->clear();
     for (const CatalogueRow& row : catalogue_) {

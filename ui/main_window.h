@@ -43,7 +43,8 @@ public:
     // The program's one help window.
     HelpWindowHolder& helpWindow() { return helpWindow_; }
 
-    // Replaces the catalogue and lists its DisplayNames in Luminame, without selection.
+    // Replaces the catalogue and lists its DisplayNames in Luminame, without selection. The
+    // working directory's catalogue is watched from then on: changed on disk, it is listed again.
     void SetCatalogue(LuminaireCatalogue catalogue);
 
     // Reads the lamp list, the table and the picture of catalogue row `row` (Luminame position

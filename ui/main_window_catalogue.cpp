@@ -43,10 +43,12 @@ void Zorvel::SetUpCatalogueWatch() {
     catalogueWatcher_ = new CatalogueWatcher(this);
     connect(catalogueWatcher_, &CatalogueWatcher::catalogueChanged, this,
             &Zorvel::OnCatalogueChangedOnDisk);
-    WatchWorkingCatalogue();
 }
 
 void Zorvel::WatchWorkingCatalogue() {
+    if (catalogueWatcher_ == nullptr) {
+        return; // still being built
+    }
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
     if (!error) {

@@ -75,7 +75,6 @@ bool Zorvel::WorkInUserDatabase() {
 // The catalogue read again, then the new type selected as the user would select it (which loads
 // its files and its first lamp).
 void Zorvel::ListCatalogueWithNewType(int number) {
-    WatchWorkingCatalogue(); // the folder may be another now, and this change is seen
     LuminaireCatalogue catalogue;
     if (!ReadOrReportBrokenDatabase(this, [&catalogue] { catalogue = LoadCatalogue(); })) {
         return;

@@ -3,7 +3,6 @@
 // nothing loaded, and a catalogue broken meanwhile changes nothing on screen.
 
 #include "ui/tests/photometric_import_fixture.h"
-#include "ui/tests/started_main_window.h"
 #include "widgets/tests/message_catcher.h"
 
 #include "db/catalogue.h"
@@ -12,6 +11,8 @@
 #include "importer/luminaire_import.h"
 #include "importer/polar_picture.h"
 #include "ui/main_window.h"
+#include "ui/settings_store.h"
+#include "ui/start_up.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -36,11 +37,14 @@ class CatalogueWatchTest : public QObject {
 
 private slots:
     void changesByAnotherProgramAreListed() {
+        // Created before the program changes to its database, as the program's start does.
         ImportFixture fixture;
+        std::filesystem::current_path(fixture.root());
+        WriteShowTips(0);
+        const auto window = std::make_unique<Zorvel>();
         fixture.WorkInUserDatabase();
         const std::filesystem::path folder = fixture.userFolder();
-        const auto window = test::StartMainWindow();
-        QVERIFY(window);
+        QVERIFY(StartUp(*window));
         const MainWindowControls& c = window->controls();
         c.Luminame->setCurrentIndex(2);
         const QString chosen = c.Luminame->currentText();
