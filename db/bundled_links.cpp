@@ -39,4 +39,9 @@ bool IsDanglingLink(const std::filesystem::path& file) {
            !std::filesystem::exists(file, error);
 }
 
+bool EntryExists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
 } // namespace zorvel

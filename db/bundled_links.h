@@ -32,4 +32,7 @@ std::optional<std::string> BundledLinkTarget(const std::filesystem::path& file,
 // Whether `file` is a symbolic link whose target does not exist.
 bool IsDanglingLink(const std::filesystem::path& file);
 
+// Whether the folder holds an entry named `path`, a dangling link too.
+bool EntryExists(const std::filesystem::path& path);
+
 } // namespace zorvel

@@ -47,11 +47,6 @@ struct SyncPlan {
     }
 };
 
-bool Exists(const std::filesystem::path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
-}
-
 bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code error;
     const auto sizeA = std::filesystem::file_size(a, error);
@@ -83,7 +78,7 @@ public:
         }
         plan_.bundledBytes = ReadWholeFile(bundled_ / CatalogueFileName);
         const std::filesystem::path record = user_ / BundledRecordFileName;
-        recordFound_ = Exists(record);
+        recordFound_ = EntryExists(record);
         if (recordFound_) {
             const std::string recordBytes = ReadWholeFile(record);
             plan_.recordChanged = recordBytes != plan_.bundledBytes;
@@ -434,7 +429,7 @@ bool SyncWithBundled(const std::filesystem::path& userFolder,
 }
 
 bool FollowsBundled(const std::filesystem::path& folder) {
-    return Exists(folder / BundledRecordFileName);
+    return EntryExists(folder / BundledRecordFileName);
 }
 
 } // namespace zorvel

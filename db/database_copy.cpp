@@ -17,11 +17,6 @@ namespace zorvel {
 
 namespace {
 
-bool Exists(const std::filesystem::path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
-}
-
 // Creates `folder` and any missing folder above it.
 void CreateFolders(const std::filesystem::path& folder) {
     try {
@@ -129,20 +124,20 @@ void CopyBundledDatabase(const std::filesystem::path& from, const std::filesyste
     }
     for (const char* name :
          {CatalogueFileName, DatabaseFolderName, HelpFileName, BundledRecordFileName}) {
-        if (Exists(to / name)) {
+        if (EntryExists(to / name)) {
             throw DatabaseError(text::Bilingual{
                 text::PathText(to / name) + " exists already: the folder holds a database",
                 "«" + text::PathText(to / name) + "» уже есть: в папке уже есть база"});
         }
     }
     std::error_code error;
-    const bool toExists = Exists(to);
+    const bool toExists = EntryExists(to);
     if (toExists && !std::filesystem::is_directory(to, error)) {
         throw DatabaseError(text::Bilingual{text::PathText(to) + " is not a folder",
                                             "«" + text::PathText(to) + "» — не папка"});
     }
     const std::set<std::filesystem::path> files = NamedFiles(from);
-    const bool withHelp = Exists(from / HelpFileName);
+    const bool withHelp = EntryExists(from / HelpFileName);
 
     if (!toExists) {
         CreateFolders(to.parent_path().empty() ? "." : to.parent_path());

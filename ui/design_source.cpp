@@ -1,30 +1,16 @@
 #include "ui/design_source.h"
 
+#include "db/photometric_file_check.h"
 #include "photometry/photometric_file.h"
 #include "photometry/photometry_error.h"
 #include "photometry/room_ugr.h"
 #include "photometry/spacing_criterion.h"
 
-#include <system_error>
+#include <vector>
 
 namespace zorvel {
 
 namespace {
-
-// The existing file `stem` + `extension` in Dbase, letter case aside; nothing when none.
-std::optional<std::filesystem::path> FindInDbase(const std::string& stem,
-                                                 const std::string& extension) {
-    try {
-        std::filesystem::path path = LuminaireFilePath(stem + extension);
-        std::error_code error;
-        if (std::filesystem::is_regular_file(path, error)) {
-            return path;
-        }
-    } catch (const std::runtime_error&) {
-        // A stem that cannot name a file in Dbase: the type has no photometry.
-    }
-    return std::nullopt;
-}
 
 // The catalogues' grid for UGR tables: luminaires a quarter of their height above the eye apart.
 constexpr double UgrSpacingToHeight = 0.25;
@@ -54,15 +40,12 @@ design::GlareEvaluator GlareFrom(const photometry::UgrTable& table) {
 
 } // namespace
 
-std::string FileStem(const std::string& fileName) {
-    const std::size_t dot = fileName.rfind('.');
-    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
-}
-
 std::optional<std::filesystem::path> FindTypePhotometryFile(const CatalogueRow& type) {
-    const std::string stem = FileStem(type.TableFile);
-    std::optional<std::filesystem::path> path = FindInDbase(stem, ".LDT");
-    return path ? path : FindInDbase(stem, ".IES");
+    const std::vector<std::filesystem::path> kept = KeptPhotometricFiles({}, type.TableFile);
+    if (kept.empty()) {
+        return std::nullopt;
+    }
+    return kept.front(); // the EULUMDAT file before the IES one
 }
 
 TypePhotometry LoadTypePhotometry(const CatalogueRow& type) {
@@ -89,6 +72,7 @@ TypePhotometry LoadTypePhotometry(const CatalogueRow& type) {
     }
     if (result.prepared) {
         const photometry::PhotometricData& data = result.prepared->data;
+        result.polarCurves = importer::PolarCurvesOf(data);
         const photometry::SpacingCriteria sc = photometry::SpacingCriterion(data);
         if (sc.planeC0 > 0 && sc.planeC90 > 0) {
             result.spacingCriterion = design::SpacingCriterion{sc.planeC0, sc.planeC90};

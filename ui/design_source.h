@@ -8,6 +8,7 @@
 #include "db/catalogue.h"
 #include "db/luminaire_files.h"
 #include "design/room_design.h"
+#include "importer/polar_curves.h"
 #include "photometry/ugr_table.h"
 #include "ui/design_texts.h"
 
@@ -38,6 +39,8 @@ struct TypePhotometry {
     std::optional<photometry::UgrTable> ugrTable;
     // SC in the C0 and C90 planes; none when the luminaire sends no light straight down.
     std::optional<design::SpacingCriterion> spacingCriterion;
+    // The C0-C180 and C90-C270 curves the window draws; empty without photometry.
+    importer::PolarCurves polarCurves;
     std::string fileName; // as found in Dbase, e.g. "RASTR418.LDT"; empty when none
     std::string problem;  // why a file that exists was not used; empty otherwise
 };
@@ -49,9 +52,6 @@ TypePhotometry LoadTypePhotometry(const CatalogueRow& type);
 
 // The photometric file that LoadTypePhotometry reads for `type`; nothing when there is none.
 std::optional<std::filesystem::path> FindTypePhotometryFile(const CatalogueRow& type);
-
-// The stem of a catalogue file name: "RASTR418.TBL" -> "RASTR418".
-std::string FileStem(const std::string& fileName);
 
 // Everything the design window and its sheet show.
 struct DesignView {

@@ -121,10 +121,10 @@ void DesignWindow::AddPolarDiagram(QVBoxLayout* side) {
     caption->setFont(bold);
     side->addSpacing(Twips(120));
     side->addWidget(caption);
-    importer::PolarCurves curves = importer::PolarCurvesOf(view_->photometry->prepared->data);
+    const importer::PolarCurves& curves = view_->photometry->polarCurves;
     // The half diagram of a luminaire without upward light needs little more than half the height.
     const int height = Twips(importer::DrawsAsHalfCircle(curves) ? 2800 : 3150);
-    side->addWidget(new PolarDiagramWidget(std::move(curves), QSize(Twips(4500), height), this), 0,
+    side->addWidget(new PolarDiagramWidget(curves, QSize(Twips(4500), height), this), 0,
                     Qt::AlignLeft);
 }
 

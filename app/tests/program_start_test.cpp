@@ -18,6 +18,7 @@
 using namespace zorvel;
 using test::ImportFixture;
 using test::MessageCatcher;
+using test::SameFolder;
 
 namespace {
 
@@ -27,11 +28,6 @@ CommandLine Parse(std::vector<std::string> arguments) {
         argv.push_back(argument.c_str());
     }
     return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
-}
-
-bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
 }
 
 } // namespace

@@ -80,15 +80,7 @@ void UpdatePackage(const TempFolder& bundled) {
 }
 
 NewLuminaireType OwnType(const std::string& name) {
-    NewLuminaireType type;
-    type.displayName = name;
-    type.lamps = {{"LED 40", 4000}};
-    for (auto& row : type.factors) {
-        row.fill(0.45);
-    }
-    type.pictureBytes = test::JpegBytes;
-    type.nameHint = "own";
-    return type;
+    return test::PlainType(name, "own");
 }
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {

@@ -48,14 +48,7 @@ std::string KeptBytesOf(const std::string& name) {
 }
 
 NewLuminaireType TypeNamed(const std::string& name) {
-    NewLuminaireType type;
-    type.displayName = name;
-    type.lamps = {{"LED 40", 4000}};
-    for (auto& row : type.factors) {
-        row.fill(0.45);
-    }
-    type.pictureBytes = test::JpegBytes;
-    type.nameHint = "safe";
+    NewLuminaireType type = test::PlainType(name, "safe");
     type.photometricBytes = KeptBytesOf(name);
     return type;
 }

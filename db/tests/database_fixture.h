@@ -2,6 +2,7 @@
 
 // Small databases on disk for the tests of the database's writing side and its check.
 
+#include "db/database_import.h"
 #include "db/database_text.h"
 #include "testsupport/temp_folder.h"
 
@@ -15,6 +16,19 @@ namespace zorvel::test {
 
 // The first bytes of a JPEG file: enough for the signature check.
 inline const std::string JpegBytes = "\xFF\xD8\xFF\xE0\x00\x10JFIF";
+
+// A plain type of one lamp to add: named `name`, its new files named after `nameHint`.
+inline NewLuminaireType PlainType(const std::string& name, const std::string& nameHint) {
+    NewLuminaireType type;
+    type.displayName = name;
+    type.lamps = {{"LED 40", 4000}};
+    for (auto& row : type.factors) {
+        row.fill(0.45);
+    }
+    type.pictureBytes = JpegBytes;
+    type.nameHint = nameHint;
+    return type;
+}
 
 // A lamp list and a table file that read cleanly.
 inline std::string GoodLampList() {

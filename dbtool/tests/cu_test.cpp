@@ -3,6 +3,7 @@
 #include "dbtool/arguments.h"
 #include "dbtool/commands.h"
 #include "dbtool/table_text.h"
+#include "dbtool/tests/text_lines.h"
 #include "photometry/cu_table.h"
 #include "photometry/photometric_file.h"
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 using namespace zorvel::dbtool;
+using zorvel::test::Rows;
 
 namespace {
 
@@ -32,23 +34,9 @@ std::string RunCuOn(double floor, bool csv) {
     return out.str();
 }
 
-std::vector<std::vector<std::string>> CsvCells(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> cells;
-        std::istringstream cellsIn(line);
-        for (std::string cell; std::getline(cellsIn, cell, ',');) {
-            cells.push_back(cell);
-        }
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
 TEST(Cu, CsvHeaderRatiosAndWholePercent) {
     for (const double floor : {0.0, 0.2, 0.9}) {
-        const auto rows = CsvCells(RunCuOn(floor, true));
+        const auto rows = Rows(RunCuOn(floor, true), ',');
         ASSERT_EQ(rows.size(), 12u);
         EXPECT_EQ(rows[0], (std::vector<std::string>{"RCR", "80/70", "80/50", "80/30", "80/10",
                                                      "70/70", "70/50", "70/30", "70/10", "50/50",
@@ -74,7 +62,7 @@ TEST(Cu, FloorReflectanceChangesTheTable) {
     const std::string high = RunCuOn(0.3, true);
     EXPECT_NE(low, high);
     // A brighter floor returns more light: at RCR 1, 80/70, the coefficient rises.
-    EXPECT_GT(std::stoi(CsvCells(high)[2][1]), std::stoi(CsvCells(low)[2][1]));
+    EXPECT_GT(std::stoi(Rows(high, ',')[2][1]), std::stoi(Rows(low, ',')[2][1]));
 }
 
 TEST(Cu, TextNamesTheFloorReflectance) {

@@ -11,25 +11,10 @@
 
 using namespace zorvel::dbtool;
 
+using zorvel::test::Cells;
 using zorvel::test::Lines;
 
 namespace {
-
-std::vector<std::string> Cells(const std::string& line, char separator) {
-    std::vector<std::string> cells;
-    std::string cell;
-    for (const char c : line + separator) {
-        if (c == separator) {
-            if (separator != ' ' || !cell.empty()) {
-                cells.push_back(cell);
-            }
-            cell.clear();
-        } else {
-            cell += c;
-        }
-    }
-    return cells;
-}
 
 TEST(FactorTableText, HeadingsAndEveryFactorInItsPlace) {
     zorvel::FactorRows factors{};

@@ -2,6 +2,7 @@
 
 #include "dbtool/arguments.h"
 #include "dbtool/commands.h"
+#include "dbtool/tests/text_lines.h"
 #include "dbtool/ugr_text.h"
 #include "photometry/ugr_table.h"
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace zorvel::dbtool;
+using zorvel::test::Rows;
 
 namespace {
 
@@ -74,26 +76,10 @@ std::string RunUgrOn(const std::string& file, double spacing, bool csv) {
     return out.str();
 }
 
-std::vector<std::vector<std::string>> Cells(const std::string& text, char separator) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> cells;
-        std::istringstream cellsIn(line);
-        for (std::string cell; std::getline(cellsIn, cell, separator);) {
-            if (!cell.empty()) {
-                cells.push_back(cell);
-            }
-        }
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
 // The CSV of CIE 190's example luminaire: its header, the rooms in order, and values that
 // agree with the table CIE 190 publishes.
 TEST(Ugr, CsvHeaderRoomsAndPublishedValues) {
-    const auto rows = Cells(RunUgrOn("sample_11.ldt", 1, true), ',');
+    const auto rows = Rows(RunUgrOn("sample_11.ldt", 1, true), ',');
     ASSERT_EQ(rows.size(), 20u);
     EXPECT_EQ(rows[0],
               (std::vector<std::string>{
@@ -103,7 +89,7 @@ TEST(Ugr, CsvHeaderRoomsAndPublishedValues) {
     std::ifstream publishedFile(GlareData / "ugr_sample_11_cie190.csv");
     std::stringstream published;
     published << publishedFile.rdbuf();
-    const auto expected = Cells(published.str(), ',');
+    const auto expected = Rows(published.str(), ',');
     for (std::size_t room = 0; room < 19; ++room) {
         const auto& cells = rows[room + 1];
         ASSERT_EQ(cells.size(), 12u);
@@ -123,7 +109,7 @@ TEST(Ugr, CsvHeaderRoomsAndPublishedValues) {
 // the same ten values as the CSV.
 TEST(Ugr, TextInTheCatalogueLayout) {
     const std::string text = RunUgrOn("sample_01.ldt", 0.25, false);
-    const auto lines = Cells(text, ' ');
+    const auto lines = Rows(text, ' ');
     ASSERT_EQ(lines.size(), 1u + 3u + 1u + 19u);
     EXPECT_EQ(text.substr(0, text.find('\n')), "UGR, spacing 0.25H, for 12334 lm");
     const std::vector<std::string> ceiling{"ceiling", "%",  "70", "70", "50", "50",
@@ -133,7 +119,7 @@ TEST(Ugr, TextInTheCatalogueLayout) {
     EXPECT_EQ(lines[3][0], "floor");
     EXPECT_NE(text.find("crosswise"), std::string::npos);
     EXPECT_NE(text.find("endwise"), std::string::npos);
-    const auto csv = Cells(RunUgrOn("sample_01.ldt", 0.25, true), ',');
+    const auto csv = Rows(RunUgrOn("sample_01.ldt", 0.25, true), ',');
     for (std::size_t room = 0; room < 19; ++room) {
         const auto& cells = lines[room + 5];
         ASSERT_EQ(cells.size(), 12u) << room;

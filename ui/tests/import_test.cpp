@@ -24,6 +24,7 @@
 using namespace zorvel;
 using test::ImportFixture;
 using test::MessageCatcher;
+using test::SameFolder;
 
 namespace {
 
@@ -50,11 +51,6 @@ bool DropFiles(QWidget* target, const QStringList& files) {
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
-}
-
-bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
 }
 
 } // namespace

@@ -17,10 +17,17 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 namespace zorvel::test {
 
 inline const std::filesystem::path SourceDir = ZORVEL_SOURCE_DIR;
+
+// Whether two paths name the same folder, however spelt.
+inline bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
 
 class ImportFixture {
 public:
