@@ -34,4 +34,15 @@ std::string ShortNumber(double value) {
     return std::string(buffer.data(), result.ptr);
 }
 
+std::string LampsText(const LampList& lamps) {
+    std::string text;
+    for (const auto& lamp : lamps) {
+        if (!text.empty()) {
+            text += "; ";
+        }
+        text += TerminalText(lamp.LampName) + " " + ShortNumber(lamp.LampFlux) + " lm";
+    }
+    return text;
+}
+
 } // namespace zorvel::dbtool

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/lamp.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,5 +14,8 @@ std::string TerminalText(std::string_view utf8);
 
 // A number as short as it can be written and still read back exactly: 1.15, 1350, 0.6.
 std::string ShortNumber(double value);
+
+// A type's lamps on one line, each with its flux: "A 1350 lm; B 1050 lm".
+std::string LampsText(const LampList& lamps);
 
 } // namespace zorvel::dbtool

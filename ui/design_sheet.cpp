@@ -9,6 +9,7 @@
 #include "ui/design_texts.h"
 #include "widgets/message_box.h"
 #include "widgets/program_icon.h"
+#include "widgets/qt_text.h"
 
 #include <QDir>
 #include <QPainter>
@@ -24,10 +25,6 @@ constexpr double ValueColumn = 3.1; // where values and verdicts start
 constexpr double PlanTop = 2.2;
 constexpr double PlanHeight = 4.3;
 constexpr double PlanDotsPerInch = 200; // the plan's picture: sharp enough for print
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 void PrintAt(PrintSurface& surface, double x, double y, double points, const QString& text) {
     surface.SetPageX(x);

@@ -9,6 +9,7 @@
 #include "ui/design_texts.h"
 #include "widgets/control_events.h"
 #include "widgets/program_icon.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 #include "widgets/window_font.h"
 #include "widgets/window_placement.h"
@@ -21,10 +22,6 @@
 namespace zorvel {
 
 namespace {
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 // The system's printer, and the save dialog proposing the design's own file name.
 ReportEnvironment DesignEnvironment() {

@@ -8,6 +8,7 @@
 #include "widgets/control_colours.h"
 #include "widgets/control_events.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,10 +24,6 @@ namespace {
 
 double ParseBox(const QLineEdit* box) {
     return ParseNumber(box->text().toStdString());
-}
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
 }
 
 // The step of the selected button of a reflectance group.

@@ -15,8 +15,6 @@ namespace {
 using testing::CosinePowerLuminaire;
 using testing::FourPlaneLuminaire;
 
-constexpr double Pi = std::numbers::pi;
-
 TEST(LuminairePositions, CentresOfEqualCellsRowByRow) {
     const std::vector<PlanPoint> p = LuminairePositions({2, 3}, 9, 4);
     ASSERT_EQ(p.size(), 6u);
@@ -109,7 +107,7 @@ double CornerShare(double a, double b, double h) {
     const double y = b / h;
     const double rx = std::sqrt(1 + x * x);
     const double ry = std::sqrt(1 + y * y);
-    return (x / rx * std::atan(y / rx) + y / ry * std::atan(x / ry)) / (2 * Pi);
+    return (x / rx * std::atan(y / rx) + y / ry * std::atan(x / ry)) / (2 * std::numbers::pi);
 }
 
 // The same for a whole room, the source standing above (px, py).
@@ -142,7 +140,8 @@ TEST(DirectFlux, FineGridSumEqualsTheExactDirectFlux) {
 
     double exactFlux = 0;
     for (const PlanPoint& p : layout.positions) {
-        exactFlux += Pi * (200 * lampFlux / 1000) * RoomShare(p.x, p.y, length, width, h);
+        exactFlux +=
+            std::numbers::pi * (200 * lampFlux / 1000) * RoomShare(p.x, p.y, length, width, h);
     }
     EXPECT_NEAR(gridFlux, exactFlux, exactFlux * 0.01);
     EXPECT_NEAR(gridFlux, exactFlux, exactFlux * 1e-3); // the midpoint sum is far closer still

@@ -15,8 +15,6 @@ namespace {
 using testing::CosinePowerLuminaire;
 using zorvel::test::UniformTable;
 
-constexpr double Pi = std::numbers::pi;
-
 // A room `length` x `width`, 3 m high, working plane 0.8 m (2.2 m below the luminaires),
 // European norms, Kz 1.25, one lamp per luminaire.
 LightingDesign Room(double length, double width) {
@@ -130,7 +128,7 @@ TEST(RoomDesign, PointCheckAddsTheEvenInterreflectedLightToTheDirect) {
     // Flux code of cos^1: a = 43.75, b = 75, c = 93.75, d = 100; at k = 1.5
     // DR = (43.75 x 429 + 75 x 275 + 93.75 x 202 - 100 x 18) / 100000 = 0.56531.
     EXPECT_NEAR(check.directRatio, 0.56531, 1e-4);
-    EXPECT_NEAR(check.directShare, 0.2 * Pi * 0.56531, 1e-4);
+    EXPECT_NEAR(check.directShare, 0.2 * std::numbers::pi * 0.56531, 1e-4);
     // (0.6 - 0.35520) x 4 x 1000 lm / 36 m2 / 1.25 = 21.76 lx.
     EXPECT_NEAR(check.reflectedIlluminance, 21.76, 0.01);
 
