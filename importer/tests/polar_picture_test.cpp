@@ -4,6 +4,7 @@
 
 #include "importer/polar_diagram.h"
 #include "importer/polar_picture.h"
+#include "testsupport/qt_test_main.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PolarPictureTest)
+ZORVEL_QTEST_MAIN(PolarPictureTest)
 #include "polar_picture_test.moc"

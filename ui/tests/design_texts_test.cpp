@@ -1,6 +1,7 @@
 // The words of the design window: numbers with a decimal comma, Russian noun forms and every
 // verdict against its limit, as tables of cases.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/design_texts.h"
 
 #include <QtTest>
@@ -210,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DesignTextsTest)
+ZORVEL_QTEST_MAIN(DesignTextsTest)
 #include "design_texts_test.moc"

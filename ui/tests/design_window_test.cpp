@@ -10,6 +10,7 @@
 // The photometric file gives 80 W for the set of 4 lamps, 20 W a lamp: 25 x 4 x 20 = 2000 W,
 // 2000 / 144 = 13.9 W/m2.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/tests/started_main_window.h"
 
 #include "report/calculation_report.h"
@@ -353,5 +354,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DesignWindowTest)
+ZORVEL_QTEST_MAIN(DesignWindowTest)
 #include "design_window_test.moc"

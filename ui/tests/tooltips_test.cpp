@@ -2,6 +2,7 @@
 // each input, and after a calculation what the count rests on. Also the lists' open popups,
 // wide enough for their longest entry.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/tests/database_fixture.h"
 #include "ui/tests/started_main_window.h"
 #include "widgets/tests/message_catcher.h"
@@ -313,5 +314,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TooltipsTest)
+ZORVEL_QTEST_MAIN(TooltipsTest)
 #include "tooltips_test.moc"
