@@ -1,23 +1,25 @@
 #pragma once
 
-// The prepared photometry of the luminaire type last shown in the design window, kept by the
-// main window so that opening the window again does not read the photometric file and compute
-// its UGR table again.
+// The prepared photometry of the luminaire type last asked for, kept so that showing its
+// design again does not read the photometric file and compute its UGR table again.
 
-#include "ui/design_source.h"
+#include "db/catalogue.h"
+#include "design/type_photometry.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-namespace zorvel {
+namespace zorvel::design {
 
 class TypePhotometryCache {
 public:
-    // The photometry of `type`: read and prepared on the first request, then kept while the
-    // same type is asked for and its photometric file is the same one, unchanged on disk.
-    std::shared_ptr<const TypePhotometry> For(const CatalogueRow& type);
+    // The photometry of `type` in the database at `databaseFolder` (empty: the working
+    // directory): read and prepared on the first request, then kept while the same type is
+    // asked for and its photometric file is the same one, unchanged on disk.
+    std::shared_ptr<const TypePhotometry> For(const std::filesystem::path& databaseFolder,
+                                              const CatalogueRow& type);
 
     // Forgets the kept photometry (another catalogue was loaded).
     void Clear();
@@ -31,11 +33,11 @@ private:
         std::filesystem::file_time_type written{};
         bool operator==(const FileStamp&) const = default;
     };
-    static FileStamp StampOf(const CatalogueRow& type);
+    static FileStamp StampOf(const std::filesystem::path& databaseFolder, const CatalogueRow& type);
 
     std::string tableFile_;
     FileStamp stamp_;
     std::shared_ptr<const TypePhotometry> photometry_;
 };
 
-} // namespace zorvel
+} // namespace zorvel::design

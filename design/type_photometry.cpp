@@ -1,64 +1,42 @@
-#include "ui/design_source.h"
+#include "design/type_photometry.h"
 
 #include "db/photometric_file_check.h"
 #include "photometry/photometric_file.h"
 #include "photometry/photometry_error.h"
-#include "photometry/room_ugr.h"
-#include "photometry/spacing_criterion.h"
 
 #include <vector>
 
-namespace zorvel {
+namespace zorvel::design {
 
 namespace {
 
 // The catalogues' grid for UGR tables: luminaires a quarter of their height above the eye apart.
 constexpr double UgrSpacingToHeight = 0.25;
 
-// The room's UGR from the luminaire's table: the luminaires at the ceiling, their length (the
-// C90-C270 axis) along the rows, which run along the room's length.
-design::GlareEvaluator GlareFrom(const photometry::UgrTable& table) {
-    return [&table](const design::RoomDesignInput& input,
-                    const design::Arrangement&) -> std::optional<design::GlareRating> {
-        const LightingDesign& d = input.design;
-        photometry::UgrRoom room;
-        room.length = d.RoomLength;
-        room.width = d.RoomWidth;
-        room.luminaireHeight = d.RoomHeight;
-        room.ceilingReflectance = d.CeilingRefl;
-        room.wallReflectance = d.WallRefl;
-        room.axis = input.orientation == design::LuminaireOrientation::C0AcrossRows
-                        ? photometry::LuminaireAxis::AlongRoomLength
-                        : photometry::LuminaireAxis::AcrossRoomLength;
-        const auto rating = photometry::RoomUgr(table, room, input.lampFlux * d.LampsPerLuminaire);
-        if (!rating) {
-            return std::nullopt;
-        }
-        return design::GlareRating{rating->acrossLength, rating->alongLength};
-    };
-}
-
 } // namespace
 
-std::optional<std::filesystem::path> FindTypePhotometryFile(const CatalogueRow& type) {
-    const std::vector<std::filesystem::path> kept = KeptPhotometricFiles({}, type.TableFile);
+std::optional<std::filesystem::path>
+FindTypePhotometryFile(const std::filesystem::path& databaseFolder, const CatalogueRow& type) {
+    const std::vector<std::filesystem::path> kept =
+        KeptPhotometricFiles(databaseFolder, type.TableFile);
     if (kept.empty()) {
         return std::nullopt;
     }
     return kept.front(); // the EULUMDAT file before the IES one
 }
 
-TypePhotometry LoadTypePhotometry(const CatalogueRow& type) {
+TypePhotometry LoadTypePhotometry(const std::filesystem::path& databaseFolder,
+                                  const CatalogueRow& type) {
     TypePhotometry result;
-    const std::optional<std::filesystem::path> path = FindTypePhotometryFile(type);
+    const std::optional<std::filesystem::path> path = FindTypePhotometryFile(databaseFolder, type);
     if (!path) {
         return result;
     }
     result.fileName = path->filename().string();
     try {
         // The bundled tables were made by the flux code method; the direct ratios follow it.
-        result.prepared = design::PrepareLuminairePhotometry(
-            photometry::ReadPhotometricFile(*path), photometry::DirectRatioMethod::FluxCode);
+        result.prepared = PrepareLuminairePhotometry(photometry::ReadPhotometricFile(*path),
+                                                     photometry::DirectRatioMethod::FluxCode);
     } catch (const photometry::PhotometryError& error) {
         result.problem = "Фотометрический файл «" + result.fileName +
                          "» не прочитан и не используется (" + error.russianReason() + ").";
@@ -72,10 +50,10 @@ TypePhotometry LoadTypePhotometry(const CatalogueRow& type) {
     }
     if (result.prepared) {
         const photometry::PhotometricData& data = result.prepared->data;
-        result.polarCurves = importer::PolarCurvesOf(data);
+        result.polarCurves = photometry::PolarCurvesOf(data);
         const photometry::SpacingCriteria sc = photometry::SpacingCriterion(data);
         if (sc.planeC0 > 0 && sc.planeC90 > 0) {
-            result.spacingCriterion = design::SpacingCriterion{sc.planeC0, sc.planeC90};
+            result.spacingCriterion = sc;
         }
         try {
             result.ugrTable = photometry::ComputeUgrTable(data, UgrSpacingToHeight);
@@ -86,42 +64,4 @@ TypePhotometry LoadTypePhotometry(const CatalogueRow& type) {
     return result;
 }
 
-DesignView ComputeDesignView(const LastCalculation& calculation,
-                             std::shared_ptr<const TypePhotometry> photometry) {
-    DesignView view{calculation, std::move(photometry), {}, {}};
-    const LastCalculation& c = view.calculation;
-    const TypePhotometry& typePhotometry = *view.photometry;
-    const design::LuminairePhotometry* prepared =
-        typePhotometry.prepared ? &*typePhotometry.prepared : nullptr;
-
-    std::optional<double> lampWatts;
-    if (prepared != nullptr && c.lampPosition >= 0 &&
-        static_cast<std::size_t>(c.lampPosition) < prepared->data.lampSets.size()) {
-        lampWatts =
-            design::LampWattsOf(prepared->data.lampSets[static_cast<std::size_t>(c.lampPosition)]);
-    }
-
-    design::RoomDesignInput input{.design = c.design,
-                                  .count = c.count,
-                                  .utilTable = c.utilTable,
-                                  .avgToMinRatio = c.type.AvgToMinRatio,
-                                  .lampFlux = c.lamp.LampFlux,
-                                  .lampWatts = lampWatts,
-                                  .roomTypePosition = c.roomTypePosition,
-                                  .photometry = prepared,
-                                  .spacingCriterion = typePhotometry.spacingCriterion};
-    if (prepared != nullptr && typePhotometry.ugrTable) {
-        input.evaluateGlare = GlareFrom(*typePhotometry.ugrTable);
-    }
-    view.room = design::ComputeRoomDesign(input);
-
-    view.facts.calculatedCount = c.count;
-    view.facts.requiredLux = c.design.RequiredIlluminance();
-    view.facts.norms = c.design.NormSystem;
-    view.facts.hasPhotometry = prepared != nullptr;
-    view.facts.roomTypeChosen = c.roomTypePosition >= 0;
-    view.facts.photometryProblem = typePhotometry.problem;
-    return view;
-}
-
-} // namespace zorvel
+} // namespace zorvel::design

@@ -15,6 +15,7 @@
 #include <numbers>
 
 using namespace zorvel::importer;
+using zorvel::photometry::PolarCurves;
 
 namespace {
 
