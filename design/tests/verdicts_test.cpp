@@ -28,8 +28,8 @@ TEST(Verdicts, Glare) {
     const struct {
         std::string what;
         bool rated;
-        double endwise;
-        double crosswise;
+        double along;
+        double across;
         double limit;
         NormVerdict verdict;
     } cases[] = {
@@ -43,8 +43,7 @@ TEST(Verdicts, Glare) {
     for (const auto& c : cases) {
         std::optional<photometry::RoomUgrRating> glare;
         if (c.rated) {
-            glare =
-                photometry::RoomUgrRating{c.endwise, c.crosswise, std::max(c.endwise, c.crosswise)};
+            glare = photometry::RoomUgrRating{c.along, c.across, std::max(c.along, c.across)};
         }
         EXPECT_EQ(JudgeGlare(glare, Limit(c.limit)), c.verdict) << c.what;
     }

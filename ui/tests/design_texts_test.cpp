@@ -80,8 +80,8 @@ private slots:
     // The worse view decides; it is judged as printed, to one decimal.
     void glare_data() {
         QTest::addColumn<bool>("rated");
-        QTest::addColumn<double>("endwise");
-        QTest::addColumn<double>("crosswise");
+        QTest::addColumn<double>("along");
+        QTest::addColumn<double>("across");
         QTest::addColumn<double>("limit"); // 0: no limit
         QTest::addColumn<QString>("text");
         QTest::addColumn<VerdictKind>("kind");
@@ -99,14 +99,14 @@ private slots:
     }
     void glare() {
         QFETCH(bool, rated);
-        QFETCH(double, endwise);
-        QFETCH(double, crosswise);
+        QFETCH(double, along);
+        QFETCH(double, across);
         QFETCH(double, limit);
         QFETCH(QString, text);
         QFETCH(VerdictKind, kind);
         std::optional<RoomUgrRating> glare;
         if (rated) {
-            glare = RoomUgrRating{endwise, crosswise, std::max(endwise, crosswise)};
+            glare = RoomUgrRating{along, across, std::max(along, across)};
         }
         const std::optional<double> maximum =
             limit > 0 ? std::optional<double>(limit) : std::nullopt;
