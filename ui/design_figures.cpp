@@ -1,6 +1,6 @@
 #include "ui/design_figures.h"
 
-#include "ui/design_source.h"
+#include "design/design_view.h"
 #include "ui/design_texts.h"
 
 #include <QGridLayout>
@@ -44,7 +44,7 @@ QFont BoldFont(QFont font) {
 
 } // namespace
 
-DesignFiguresPanel::DesignFiguresPanel(const DesignView& view, int width, QWidget* parent)
+DesignFiguresPanel::DesignFiguresPanel(const design::DesignView& view, int width, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("DesignFigures"));
     setFixedWidth(width);

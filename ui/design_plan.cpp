@@ -1,6 +1,6 @@
 #include "ui/design_plan.h"
 
-#include "ui/design_source.h"
+#include "design/design_view.h"
 #include "ui/design_texts.h"
 
 #include <QPainter>
@@ -119,7 +119,7 @@ void DrawMinimum(QPainter& painter, const PlanMapping& map, const design::RoomDe
 
 // The luminous opening in the plan, m: its length lies along the C90-C270 plane, which runs
 // along the rows when C0 points across them.
-QSizeF OutlineMetres(const DesignView& view, bool& round) {
+QSizeF OutlineMetres(const design::DesignView& view, bool& round) {
     round = false;
     if (view.photometry->prepared) {
         const photometry::LuminousArea& area = view.photometry->prepared->data.luminousArea;
@@ -132,7 +132,7 @@ QSizeF OutlineMetres(const DesignView& view, bool& round) {
     return {DefaultOutlineMetres, DefaultOutlineMetres};
 }
 
-void DrawLuminaires(QPainter& painter, const PlanMapping& map, const DesignView& view) {
+void DrawLuminaires(QPainter& painter, const PlanMapping& map, const design::DesignView& view) {
     bool round = false;
     const QSizeF outline = OutlineMetres(view, round);
     // At least a few pixels, so that a small downlight in a large hall still shows.
@@ -258,7 +258,7 @@ void DrawLegend(QPainter& painter, const design::RoomDesign& room, QPointF at, d
 
 } // namespace
 
-void PaintRoomPlan(QPainter& painter, const QRectF& area, const DesignView& view) {
+void PaintRoomPlan(QPainter& painter, const QRectF& area, const design::DesignView& view) {
     const design::RoomDesign& room = view.room;
     const LightingDesign& d = view.calculation.design;
     painter.save();
@@ -297,7 +297,7 @@ void PaintRoomPlan(QPainter& painter, const QRectF& area, const DesignView& view
     painter.restore();
 }
 
-RoomPlanWidget::RoomPlanWidget(const DesignView& view, QWidget* parent)
+RoomPlanWidget::RoomPlanWidget(const design::DesignView& view, QWidget* parent)
     : QWidget(parent), view_(view) {
     setObjectName(QStringLiteral("DesignPlan"));
     setAccessibleName(QStringLiteral("План помещения"));

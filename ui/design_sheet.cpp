@@ -1,11 +1,11 @@
 #include "ui/design_sheet.h"
 
+#include "design/design_view.h"
 #include "report/calculation_report.h"
 #include "report/print_surface.h"
 #include "report/printer_devices.h"
 #include "report/report_fonts.h"
 #include "ui/design_plan.h"
-#include "ui/design_source.h"
 #include "ui/design_texts.h"
 #include "widgets/message_box.h"
 #include "widgets/program_icon.h"
@@ -33,7 +33,7 @@ void PrintAt(PrintSurface& surface, double x, double y, double points, const QSt
     surface.PrintOnPage(text);
 }
 
-QPixmap PlanPicture(const DesignView& view) {
+QPixmap PlanPicture(const design::DesignView& view) {
     const QSize size(int((Right - Left) * PlanDotsPerInch), int(PlanHeight * PlanDotsPerInch));
     QPixmap picture(size);
     picture.fill(Qt::white);
@@ -61,8 +61,8 @@ QStringList Wrapped(const QString& text, int characters) {
     return lines;
 }
 
-void DrawHeading(PrintSurface& surface, const DesignView& view) {
-    const LastCalculation& c = view.calculation;
+void DrawHeading(PrintSurface& surface, const design::DesignView& view) {
+    const design::LastCalculation& c = view.calculation;
     const LightingDesign& d = c.design;
     surface.DrawPagePicture(ProgramIconPixmap(), Left, 0.8, 0.4, 0.4);
     PrintAt(surface, Left + 0.55, 0.78, 18, QStringLiteral("Проект освещения"));
@@ -84,13 +84,13 @@ void DrawHeading(PrintSurface& surface, const DesignView& view) {
             QStringLiteral("Нормы %1: %2 освещенность %3 лк, коэффициент запаса %4")
                 .arg(european ? QStringLiteral("европейские") : QStringLiteral("российские"),
                      european ? QStringLiteral("средняя") : QStringLiteral("минимальная"),
-                     Text(ShortWithComma(view.facts.requiredLux, 1)),
+                     Text(ShortWithComma(view.room.requiredIlluminance, 1)),
                      Text(ShortWithComma(d.SafetyFactor, 2))));
 }
 
 } // namespace
 
-void DrawDesignSheet(PrintSurface& surface, const DesignView& view) {
+void DrawDesignSheet(PrintSurface& surface, const design::DesignView& view) {
     InstallReportFonts();
     surface.BeginPage(nullptr, true, SheetWidth, SheetHeight);
     surface.SetPageFont(ReportFontFace);
@@ -129,7 +129,7 @@ void DrawDesignSheet(PrintSurface& surface, const DesignView& view) {
     surface.FinishPage();
 }
 
-void PrintDesignSheet(QWidget* owner, const DesignView& view,
+void PrintDesignSheet(QWidget* owner, const design::DesignView& view,
                       const ReportEnvironment& environment) {
     std::unique_ptr<PrinterDevice> printer =
         environment.openDefaultPrinter ? environment.openDefaultPrinter() : nullptr;
@@ -152,7 +152,7 @@ void PrintDesignSheet(QWidget* owner, const DesignView& view,
     }
 }
 
-void SaveDesignSheetAsPdf(QWidget* owner, const DesignView& view,
+void SaveDesignSheetAsPdf(QWidget* owner, const design::DesignView& view,
                           const ReportEnvironment& environment) {
     const QString fileName =
         environment.choosePdfFile ? environment.choosePdfFile(owner) : QString();

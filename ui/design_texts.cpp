@@ -7,6 +7,8 @@
 namespace zorvel {
 
 using design::Arrangement;
+using design::DesignFacts;
+using design::NormVerdict;
 using design::RoomDesign;
 using design::SpacingVerdict;
 
@@ -48,6 +50,20 @@ std::string CapitalisedLuxKind(NormSystemKind norms) {
     return norms == EuropeanNorms ? "Средняя" : "Минимальная";
 }
 
+// How a judged figure is marked: a figure without a limit is only information.
+VerdictKind KindOf(NormVerdict judged) {
+    switch (judged) {
+    case NormVerdict::Met:
+        return VerdictKind::Met;
+    case NormVerdict::NotMet:
+        return VerdictKind::NotMet;
+    case NormVerdict::NotRated:
+    case NormVerdict::NoLimit:
+        break;
+    }
+    return VerdictKind::Info;
+}
+
 FigureLine Layout(const RoomDesign& room, const DesignFacts& facts) {
     FigureLine line{"Размещение", "", {}};
     if (room.layoutStatus == design::LayoutStatus::NoCount) {
@@ -80,7 +96,8 @@ FigureLine PlacedIlluminance(const RoomDesign& room, const DesignFacts& facts) {
     return {"Освещенность при " + std::to_string(placed) + " " +
                 PluralForm(placed, "светильнике", "светильниках", "светильниках"),
             std::string(LuxKind(facts.norms)) + " " + Lux(room.placedIlluminance),
-            IlluminanceVerdict(room.placedIlluminance, facts.requiredLux, facts.norms)};
+            IlluminanceVerdict(room.verdicts.illuminance, room.placedIlluminance,
+                               room.requiredIlluminance, facts.norms)};
 }
 
 FigureLine SpacingLine(const RoomDesign& room) {
@@ -147,21 +164,23 @@ void AddPointFigures(const RoomDesign& room, std::vector<FigureLine>& lines) {
                      ShortWithComma(check.minimum, 0) + " / " + ShortWithComma(check.average, 0) +
                          " / " + Lux(check.maximum),
                      {grid, VerdictKind::Info}});
-    lines.push_back({"Равномерность U₀", WithComma(check.uniformity, 2),
-                     UniformityVerdict(check.uniformity, room.limits.minUniformity)});
+    lines.push_back(
+        {"Равномерность U₀", WithComma(check.uniformity, 2),
+         UniformityVerdict(room.verdicts.uniformity, check.uniformity, room.limits.minUniformity)});
     lines.push_back(
         {"z = Eср / Eмин: расчет / база",
          WithComma(check.avgToMinRatio, 2) + " / " + ShortWithComma(room.storedAvgToMinRatio, 2),
-         AvgToMinVerdict(check.avgToMinRatio, room.storedAvgToMinRatio)});
+         AvgToMinVerdict(room.verdicts.avgToMin, check.avgToMinRatio, room.storedAvgToMinRatio)});
 }
 
 FigureLine GlareLine(const RoomDesign& room) {
     std::string value = "не рассчитан";
     if (room.glare) {
-        value = "вдоль " + WithComma(room.glare->endwise, 1) + " / поперек " +
-                WithComma(room.glare->crosswise, 1);
+        value = "вдоль " + WithComma(room.glare->alongLength, 1) + " / поперек " +
+                WithComma(room.glare->acrossLength, 1);
     }
-    return {"UGR", value, GlareVerdict(room.glare, room.limits.maxGlareRating)};
+    return {"UGR", value,
+            GlareVerdict(room.verdicts.glare, room.glare, room.limits.maxGlareRating)};
 }
 
 FigureLine PowerLine(const RoomDesign& room) {
@@ -253,52 +272,57 @@ Verdict SpacingVerdictText(const RoomDesign& room) {
     return {};
 }
 
-Verdict UniformityVerdict(double uniformity, std::optional<double> minUniformity) {
-    if (!minUniformity) {
-        return {"Предел для помещения не задан", VerdictKind::Info};
-    }
-    if (Rounded(uniformity, 2) >= *minUniformity) {
-        return {NormMetText, VerdictKind::Met};
+Verdict UniformityVerdict(NormVerdict judged, double uniformity,
+                          std::optional<double> minUniformity) {
+    switch (judged) {
+    case NormVerdict::NotRated: // worded only after a point check, which judges it
+    case NormVerdict::NoLimit:
+        return {"Предел для помещения не задан", KindOf(judged)};
+    case NormVerdict::Met:
+        return {NormMetText, KindOf(judged)};
+    case NormVerdict::NotMet:
+        break;
     }
     return {"U₀ " + WithComma(uniformity, 2) + " ниже допустимого " +
-                ShortWithComma(*minUniformity, 2),
-            VerdictKind::NotMet};
+                ShortWithComma(minUniformity.value_or(0), 2),
+            KindOf(judged)};
 }
 
-Verdict GlareVerdict(const std::optional<design::GlareRating>& glare,
+Verdict GlareVerdict(NormVerdict judged, const std::optional<photometry::RoomUgrRating>& glare,
                      std::optional<double> maxGlareRating) {
-    if (!glare) {
-        return {"Блескость не оценена", VerdictKind::Info};
+    switch (judged) {
+    case NormVerdict::NotRated:
+        return {"Блескость не оценена", KindOf(judged)};
+    case NormVerdict::NoLimit:
+        return {"Предел для помещения не задан", KindOf(judged)};
+    case NormVerdict::Met:
+        return {NormMetText, KindOf(judged)};
+    case NormVerdict::NotMet:
+        break;
     }
-    if (!maxGlareRating) {
-        return {"Предел для помещения не задан", VerdictKind::Info};
-    }
-    const double worst = Rounded(std::max(glare->crosswise, glare->endwise), 1);
-    if (worst <= *maxGlareRating) {
-        return {NormMetText, VerdictKind::Met};
-    }
+    const double worst = glare ? Rounded(std::max(glare->alongLength, glare->acrossLength), 1) : 0;
     return {"UGR " + WithComma(worst, 1) + " выше допустимого " +
-                ShortWithComma(*maxGlareRating, 1),
-            VerdictKind::NotMet};
+                ShortWithComma(maxGlareRating.value_or(0), 1),
+            KindOf(judged)};
 }
 
-Verdict IlluminanceVerdict(double placedLux, double requiredLux, NormSystemKind norms) {
-    const int decimals = std::fabs(placedLux) < 10 ? 1 : 0;
-    if (Rounded(placedLux, decimals) >= requiredLux) {
-        return {NormMetText, VerdictKind::Met};
+Verdict IlluminanceVerdict(NormVerdict judged, double placedLux, double requiredLux,
+                           NormSystemKind norms) {
+    if (judged == NormVerdict::Met) {
+        return {NormMetText, KindOf(judged)};
     }
     return {CapitalisedLuxKind(norms) + " освещенность " + Lux(placedLux) + " ниже нормы " +
                 Lux(requiredLux),
-            VerdictKind::NotMet};
+            KindOf(judged)};
 }
 
-Verdict AvgToMinVerdict(double computed, double stored) {
-    if (Rounded(computed, 2) <= stored) {
-        return {"Не больше принятого в расчете: минимум обеспечен", VerdictKind::Met};
+Verdict AvgToMinVerdict(NormVerdict judged, double computed, double stored) {
+    if (judged == NormVerdict::Met) {
+        return {"Не больше принятого в расчете: минимум обеспечен", KindOf(judged)};
     }
     return {"z " + WithComma(computed, 2) + " больше принятого " + ShortWithComma(stored, 2) +
                 ": минимум ниже расчетного",
-            VerdictKind::NotMet};
+            KindOf(judged)};
 }
 
 std::string LimitsSourceText(NormSystemKind norms) {

@@ -7,12 +7,14 @@
 #include "ui/design_polar.h"
 #include "ui/design_sheet.h"
 #include "ui/design_texts.h"
+
 #include "widgets/control_events.h"
 #include "widgets/program_icon.h"
 #include "widgets/qt_text.h"
 #include "widgets/twips.h"
 #include "widgets/window_font.h"
 #include "widgets/window_placement.h"
+#include <filesystem>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,8 +37,9 @@ ReportEnvironment DesignEnvironment() {
 
 } // namespace
 
-DesignWindow::DesignWindow(QWidget* owner, const std::optional<LastCalculation>& calculation,
-                           TypePhotometryCache& photometry)
+DesignWindow::DesignWindow(QWidget* owner,
+                           const std::optional<design::LastCalculation>& calculation,
+                           design::TypePhotometryCache& photometry)
     : QDialog(owner), environment_(DesignEnvironment) {
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QStringLiteral("Проект освещения"));
@@ -49,8 +52,10 @@ DesignWindow::DesignWindow(QWidget* owner, const std::optional<LastCalculation>&
     column_ = new QVBoxLayout(this);
     buttons_ = new QHBoxLayout;
     if (calculation) {
-        view_ = std::make_unique<DesignView>(
-            ComputeDesignView(*calculation, photometry.For(calculation->type)));
+        // The database is the working directory.
+        const std::filesystem::path databaseFolder;
+        view_ = std::make_unique<design::DesignView>(design::ComputeDesignView(
+            *calculation, photometry.For(databaseFolder, calculation->type)));
         BuildDesign();
     } else {
         BuildHint();
@@ -73,7 +78,7 @@ void DesignWindow::BuildHint() {
 }
 
 void DesignWindow::BuildDesign() {
-    const LastCalculation& c = view_->calculation;
+    const design::LastCalculation& c = view_->calculation;
     const LightingDesign& d = c.design;
     auto* heading = new QLabel(this);
     heading->setObjectName(QStringLiteral("DesignHeading"));
@@ -118,7 +123,7 @@ void DesignWindow::AddPolarDiagram(QVBoxLayout* side) {
     caption->setFont(bold);
     side->addSpacing(Twips(120));
     side->addWidget(caption);
-    const importer::PolarCurves& curves = view_->photometry->polarCurves;
+    const photometry::PolarCurves& curves = view_->photometry->polarCurves;
     // The half diagram of a luminaire without upward light needs little more than half the height.
     const int height = Twips(importer::DrawsAsHalfCircle(curves) ? 2800 : 3150);
     side->addWidget(new PolarDiagramWidget(curves, QSize(Twips(4500), height), this), 0,

@@ -1,9 +1,9 @@
 #include "ui/main_window.h"
 
+#include "calc/count_explanation.h"
 #include "calc/illuminance.h"
 #include "calc/luminaire_count.h"
 #include "calc/number_text.h"
-#include "ui/count_explanation.h"
 #include "ui/main_window_accessibility.h"
 #include "widgets/control_colours.h"
 #include "widgets/control_events.h"
@@ -173,13 +173,13 @@ void Zorvel::Calculate() {
 
 void Zorvel::RememberCalculation(double count) {
     const auto lampPosition = std::size_t(c_.Lampname->currentIndex());
-    lastCalculation_ = LastCalculation{design_,
-                                       *utilTable_,
-                                       catalogue_[std::size_t(c_.Luminame->currentIndex())],
-                                       int(lampPosition),
-                                       lampList_[lampPosition],
-                                       c_.Appname->currentIndex(),
-                                       count};
+    lastCalculation_ = design::LastCalculation{design_,
+                                               *utilTable_,
+                                               catalogue_[std::size_t(c_.Luminame->currentIndex())],
+                                               int(lampPosition),
+                                               lampList_[lampPosition],
+                                               c_.Appname->currentIndex(),
+                                               count};
 }
 
 std::optional<double> Zorvel::CalcCountIntoNolums() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <numbers>
 
@@ -64,7 +65,7 @@ TEST(RoomDesign, TooWideASpacingBringsAProposalAndItsIlluminance) {
     const UtilTable table = UniformTable(0.5);
     RoomDesignInput input = Input(design, 8, table);
     // SC 0.5 x 2.2 m = 1.1 m against 3 m: 6 rows (6 / 1.1 = 5.5) of 11 (12 / 1.1 = 10.9).
-    input.spacingCriterion = SpacingCriterion{0.5, 0.5};
+    input.spacingCriterion = photometry::SpacingCriteria{0.5, 0.5};
     const RoomDesign room = ComputeRoomDesign(input);
     EXPECT_EQ(room.spacingVerdict, SpacingVerdict::BothTooWide);
     ASSERT_TRUE(room.spacingLimits.has_value());
@@ -196,20 +197,35 @@ TEST(RoomDesign, DirectShareMatchesTheDirectFluxOfThePointSums) {
     EXPECT_NEAR(pointFlux, chainFlux, chainFlux * 0.01);
 }
 
-TEST(RoomDesign, GlareComesFromThePluggedInComputation) {
+// A UGR table for 1000 lm of 18.5 crosswise and 17.2 endwise in every room and column.
+photometry::UgrTable FlatUgrTable() {
+    photometry::UgrTable table;
+    table.flux = 1000;
+    for (auto& row : table.values) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            row[column] = column < photometry::UgrReflectanceCount ? 18.5 : 17.2;
+        }
+    }
+    return table;
+}
+
+TEST(RoomDesign, GlareComesFromTheTypesUgrTable) {
     const LightingDesign design = Room(12, 6);
     const UtilTable table = UniformTable(0.5);
+    const photometry::UgrTable ugr = FlatUgrTable();
     RoomDesignInput input = Input(design, 8, table);
-    Arrangement seen;
-    input.evaluateGlare = [&seen](const RoomDesignInput&, const Arrangement& a) {
-        seen = a;
-        return std::optional<GlareRating>(GlareRating{18.5, 17.2});
-    };
+    input.ugrTable = &ugr;
     const RoomDesign room = ComputeRoomDesign(input);
-    EXPECT_EQ(seen, (Arrangement{2, 4}));
+    EXPECT_EQ(room.arrangement, (Arrangement{2, 4}));
     ASSERT_TRUE(room.glare.has_value());
-    EXPECT_EQ(room.glare->crosswise, 18.5);
+    // The luminaires lie along the room's length, 1000 lm each as the table's: looking across
+    // the length (across the rows) sees them crosswise, looking along it endwise.
+    EXPECT_DOUBLE_EQ(room.glare->acrossLength, 18.5);
+    EXPECT_DOUBLE_EQ(room.glare->alongLength, 17.2);
     EXPECT_FALSE(ComputeRoomDesign(Input(design, 8, table)).glare.has_value());
+    // A room without a plan is not rated.
+    input.count = 0;
+    EXPECT_FALSE(ComputeRoomDesign(input).glare.has_value());
 }
 
 TEST(RoomDesign, UnusableInputsLeaveTheFiguresUnsetWithTheirReason) {

@@ -16,6 +16,7 @@
 #include <numbers>
 
 using namespace zorvel::importer;
+using zorvel::photometry::PolarCurves;
 
 namespace {
 
