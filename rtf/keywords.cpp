@@ -188,4 +188,19 @@ KeywordInfo FindKeyword(std::string_view name) {
     return {};
 }
 
+bool StartsDestination(Keyword keyword) {
+    return keyword == Keyword::SkippedDestination || keyword == Keyword::FontTable ||
+           keyword == Keyword::ColourTable || keyword == Keyword::ListText;
+}
+
+char32_t UnicodeOfParameter(int parameter) {
+    if (parameter < 0 && parameter >= -32768) {
+        return static_cast<char32_t>(parameter + 65536);
+    }
+    if (parameter < 0 || parameter > 0xFFFF) {
+        return 0xFFFD;
+    }
+    return static_cast<char32_t>(parameter);
+}
+
 } // namespace zorvel::rtf::detail

@@ -69,4 +69,19 @@ struct KeywordInfo {
 // The meaning of control word `name` (letters only, without backslash and parameter).
 KeywordInfo FindKeyword(std::string_view name);
 
+// A control word as read: its meaning and its numeric parameter, if it has one.
+struct ControlWord {
+    KeywordInfo info;
+    bool hasParameter = false;
+    int parameter = 0; // saturates at INT_MAX and INT_MIN + 1
+};
+
+// True for the words that start a destination of their own: inside a table or beyond the
+// tracked depth they turn the group into a skipped one.
+bool StartsDestination(Keyword keyword);
+
+// The character of \uN: a signed 16-bit number, so characters above U+7FFF come
+// negative; values outside 16 bits give U+FFFD.
+char32_t UnicodeOfParameter(int parameter);
+
 } // namespace zorvel::rtf::detail

@@ -1,108 +1,64 @@
+// The reader's main loop: the scanner (scanner) splits the input into braces, control
+// words and text; the group stack (group_stack) keeps each group's state and destination;
+// this file hands every word and character to the destination of the group it is in.
+// The destinations are read apart:
+//   body_text     the document's paragraphs and list text (the bullet of a list item),
+//   formatting    the character and paragraph formatting of that text,
+//   font_table    font names, character sets and the decoder of each font's bytes,
+//   colour_table  the colours that \cfN refers to.
+// Everything else is skipped: the keyword table (keywords.cpp) marks the destinations the
+// reader does not show, among them field instructions (\fldinst; a field's result is read
+// as body text) and pictures (\pict, whose \binN data the scanner steps over).
 #include "rtf/rtf_reader.h"
 
+#include "rtf/body_text.h"
+#include "rtf/colour_table.h"
+#include "rtf/font_table.h"
+#include "rtf/formatting.h"
+#include "rtf/group_stack.h"
 #include "rtf/keywords.h"
-#include "rtf/text_encoding.h"
-#include "text/utf8.h"
+#include "rtf/scanner.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <optional>
-#include <unordered_map>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 namespace zorvel::rtf {
 
 namespace {
 
+using detail::BodyText;
+using detail::ColourTable;
+using detail::ControlWord;
+using detail::Destination;
+using detail::FontTable;
+using detail::GroupStack;
 using detail::Keyword;
-using detail::KeywordInfo;
-
-constexpr std::size_t kMaxWordLength = 32;      // longer control words are never known ones
-constexpr std::int64_t kMaxParameter = INT_MAX; // larger parameters saturate
-constexpr int kMaxFontHalfPoints = 3276;        // 1638 pt, the largest size word processors allow
-constexpr int kDefaultHalfPoints = 24;          // 12 pt
-
-// Where the text of a group goes.
-enum class Destination : std::uint8_t {
-    Body,        // the document's paragraphs
-    FontTable,   // font names
-    ColourTable, // colour entries
-    ListText,    // the bullet or number of the paragraph being read
-    Skip,        // nowhere: a destination the reader does not show
-};
-
-// Character formatting as the control words set it; fonts and colours are resolved
-// against the tables only when text is added.
-struct CharState {
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strike = false;
-    bool hidden = false;
-    VerticalPosition position = VerticalPosition::Normal;
-    int halfPoints = kDefaultHalfPoints;
-    int font = -1;  // -1: the document's default font
-    int colour = 0; // index into the colour table; 0 is the automatic colour
-};
-
-struct GroupState {
-    Destination destination = Destination::Body;
-    CharState chars;
-    ParagraphFormat paragraph;
-    int unicodeSkip = 1; // \ucN: fallback characters that follow each \uN
-};
-
-bool IsLetter(char c) {
-    return c >= 'a' && c <= 'z';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-bool IsSpecialByte(unsigned char c) {
-    return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n';
-}
+using detail::RunPlace;
+using detail::Scanner;
 
 class Reader {
 public:
-    explicit Reader(std::string_view input) : in_(input) {
-        stack_.reserve(kMaxGroupDepth + 1);
-        stack_.emplace_back();
-    }
+    explicit Reader(std::string_view input) : input_(input) {}
 
     Document Read() {
-        while (pos_ < in_.size()) {
-            const char c = in_[pos_];
+        while (!input_.AtEnd()) {
+            const char c = input_.Peek();
             if (c == '{') {
-                ++pos_;
+                input_.ReadByte();
                 pendingSkip_ = 0;
-                OpenGroup();
+                groups_.Open();
             } else if (c == '}') {
-                ++pos_;
+                input_.ReadByte();
                 pendingSkip_ = 0;
                 if (CloseGroup()) {
                     break; // the document's outermost group is closed: the document ends
                 }
             } else if (c == '\\') {
-                ++pos_;
+                input_.ReadByte();
                 ReadControl();
             } else if (c == '\r' || c == '\n') {
-                ++pos_; // line ends in RTF carry no meaning
+                input_.ReadByte(); // line ends in RTF carry no meaning
             } else {
                 ReadText();
             }
@@ -112,115 +68,52 @@ public:
     }
 
 private:
-    GroupState& Top() { return stack_.back(); }
-    bool InExcessSkip() const { return excess_ > 0 && excessSkipLevel_ != 0; }
-
-    // --- Groups -------------------------------------------------------------
-
-    void OpenGroup() {
-        if (excess_ > 0 || stack_.size() > static_cast<std::size_t>(kMaxGroupDepth)) {
-            ++excess_;
-            return;
-        }
-        const GroupState copy = stack_.back();
-        stack_.push_back(copy);
-    }
+    Destination CurrentDestination() const { return groups_.Top().destination; }
 
     // Returns true when the group closed is the document's outermost one.
     bool CloseGroup() {
-        if (excess_ > 0) {
-            if (excessSkipLevel_ == excess_) {
-                excessSkipLevel_ = 0;
-            }
-            --excess_;
-            return false;
-        }
-        if (stack_.size() <= 1) {
-            return false; // a closing brace without an opening one
-        }
-        if (stack_.size() == 2) {
+        if (groups_.ClosingOutermost()) {
             FinishParagraph(); // text after the last \par still belongs to the document
-            stack_.pop_back();
+            groups_.Close();
             return true;
         }
-        const Destination closing = stack_.back().destination;
-        stack_.pop_back();
-        if (closing == Destination::FontTable && Top().destination != Destination::FontTable) {
-            fontNameOpen_ = false;
+        const std::optional<Destination> closed = groups_.Close();
+        if (closed == Destination::FontTable && CurrentDestination() != Destination::FontTable) {
+            fonts_.EndNames();
         }
-        if (closing == Destination::ColourTable && Top().destination != Destination::ColourTable &&
-            colourComponentSeen_) {
-            EndColourEntry(); // a last entry without its semicolon
+        if (closed == Destination::ColourTable &&
+            CurrentDestination() != Destination::ColourTable) {
+            colours_.End();
         }
         return false;
-    }
-
-    void SetDestination(Destination destination) {
-        if (excess_ > 0) {
-            // Beyond the tracked depth every destination is skipped from its group on.
-            if (excessSkipLevel_ == 0) {
-                excessSkipLevel_ = excess_;
-            }
-            return;
-        }
-        if (Top().destination == Destination::Skip) {
-            return;
-        }
-        if (destination == Destination::ListText && Top().destination != Destination::Body &&
-            Top().destination != Destination::ListText) {
-            destination = Destination::Skip;
-        }
-        Top().destination = destination;
     }
 
     // --- Control words and symbols ---------------------------------------------
 
     void ReadControl() {
-        if (pos_ >= in_.size()) {
+        if (input_.AtEnd()) {
             return;
         }
-        if (IsLetter(in_[pos_])) {
-            ReadControlWord();
+        if (input_.AtControlWord()) {
+            HandleWord(input_.ReadControlWord());
         } else {
             ReadControlSymbol();
         }
     }
 
-    void ReadControlWord() {
-        const std::size_t start = pos_;
-        while (pos_ < in_.size() && IsLetter(in_[pos_])) {
-            ++pos_;
-        }
-        const std::string_view name = in_.substr(start, pos_ - start);
-        bool hasParameter = false;
-        bool negative = false;
-        std::int64_t value = 0;
-        if (pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1])) {
-            negative = true;
-            ++pos_;
-        }
-        while (pos_ < in_.size() && IsDigit(in_[pos_])) {
-            hasParameter = true;
-            value = std::min(value * 10 + (in_[pos_] - '0'), kMaxParameter);
-            ++pos_;
-        }
-        if (pos_ < in_.size() && in_[pos_] == ' ') {
-            ++pos_; // the space that ends a control word is part of it
-        }
-        const int parameter = static_cast<int>(negative ? -value : value);
-        const KeywordInfo info =
-            name.size() <= kMaxWordLength ? detail::FindKeyword(name) : KeywordInfo{};
-        HandleWord(info, hasParameter, parameter);
-    }
-
     void ReadControlSymbol() {
-        const char symbol = in_[pos_++];
+        const char symbol = static_cast<char>(input_.ReadByte());
         if (symbol == '*') {
-            SetDestination(Destination::Skip); // an ignorable destination follows
+            groups_.SetDestination(Destination::Skip); // an ignorable destination follows
             return;
         }
         if (symbol == '\'') {
-            ReadHexByte();
+            const std::optional<unsigned char> byte = input_.ReadHexByte();
+            if (pendingSkip_ > 0) {
+                --pendingSkip_;
+            } else if (byte) {
+                AddByte(*byte);
+            }
             return;
         }
         if (pendingSkip_ > 0) {
@@ -248,30 +141,9 @@ private:
         }
     }
 
-    void ReadHexByte() {
-        int value = 0;
-        int digits = 0;
-        while (digits < 2 && pos_ < in_.size()) {
-            const int digit = HexValue(in_[pos_]);
-            if (digit < 0) {
-                break;
-            }
-            value = value * 16 + digit;
-            ++digits;
-            ++pos_;
-        }
-        if (pendingSkip_ > 0) {
-            --pendingSkip_;
-            return;
-        }
-        if (digits == 2) {
-            AddByte(static_cast<unsigned char>(value));
-        }
-    }
-
-    void HandleWord(const KeywordInfo& info, bool hasParameter, int parameter) {
-        if (info.keyword == Keyword::Binary) {
-            SkipBinary(hasParameter ? parameter : 0);
+    void HandleWord(const ControlWord& word) {
+        if (word.info.keyword == Keyword::Binary) {
+            input_.SkipBinary(word.hasParameter ? word.parameter : 0);
             if (pendingSkip_ > 0) {
                 --pendingSkip_;
             }
@@ -281,43 +153,47 @@ private:
             --pendingSkip_; // a control word counts as one fallback character of \uN
             return;
         }
-        if (excess_ > 0) {
-            HandleWordBeyondDepth(info, hasParameter, parameter);
+        if (groups_.BeyondDepth()) {
+            HandleWordBeyondDepth(word);
             return;
         }
-        switch (Top().destination) {
+        switch (CurrentDestination()) {
         case Destination::Skip:
             return;
         case Destination::FontTable:
-            HandleFontTableWord(info, hasParameter, parameter);
+            HandleFontTableWord(word);
             return;
         case Destination::ColourTable:
-            HandleColourTableWord(info, hasParameter, parameter);
+            if (detail::StartsDestination(word.info.keyword)) {
+                groups_.SetDestination(Destination::Skip);
+            } else {
+                colours_.ApplyWord(word);
+            }
             return;
         case Destination::Body:
         case Destination::ListText:
-            HandleTextWord(info, hasParameter, parameter);
+            HandleTextWord(word);
             return;
         }
     }
 
     // Beyond the tracked depth only text and destinations count; formatting is ignored.
-    void HandleWordBeyondDepth(const KeywordInfo& info, bool hasParameter, int parameter) {
-        switch (info.keyword) {
+    void HandleWordBeyondDepth(const ControlWord& word) {
+        switch (word.info.keyword) {
         case Keyword::SkippedDestination:
         case Keyword::FontTable:
         case Keyword::ColourTable:
         case Keyword::ListText:
-            SetDestination(Destination::Skip);
+            groups_.SetDestination(Destination::Skip);
             return;
         case Keyword::ParagraphEnd:
         case Keyword::LineBreak:
         case Keyword::Tab:
         case Keyword::SpecialChar:
         case Keyword::UnicodeChar:
-            if (Top().destination == Destination::Body ||
-                Top().destination == Destination::ListText) {
-                HandleTextWord(info, hasParameter, parameter);
+            if (CurrentDestination() == Destination::Body ||
+                CurrentDestination() == Destination::ListText) {
+                HandleTextWord(word);
             }
             return;
         default:
@@ -325,125 +201,69 @@ private:
         }
     }
 
-    void HandleFontTableWord(const KeywordInfo& info, bool hasParameter, int parameter) {
-        switch (info.keyword) {
-        case Keyword::Font:
-            if (hasParameter) {
-                BeginFont(parameter);
-            }
-            return;
-        case Keyword::FontCharset:
-            if (fontEntry_ && hasParameter) {
-                doc_.fonts[*fontEntry_].charset = parameter;
-                decoderValid_ = false;
-            }
-            return;
-        case Keyword::FontCodePage:
-            if (fontEntry_ && hasParameter && parameter > 0) {
-                doc_.fonts[*fontEntry_].codePage = parameter;
-                decoderValid_ = false;
-            }
-            return;
-        case Keyword::UnicodeChar:
-            if (hasParameter) {
-                AddCodePoint(UnicodeOfParameter(parameter));
-                pendingSkip_ = Top().unicodeSkip;
-            }
-            return;
-        case Keyword::SkippedDestination:
-        case Keyword::FontTable:
-        case Keyword::ColourTable:
-        case Keyword::ListText:
-            SetDestination(Destination::Skip); // no text of a font name
-            return;
-        default:
+    void HandleFontTableWord(const ControlWord& word) {
+        if (detail::StartsDestination(word.info.keyword)) {
+            groups_.SetDestination(Destination::Skip); // no text of a font name
             return;
         }
-    }
-
-    void HandleColourTableWord(const KeywordInfo& info, bool hasParameter, int parameter) {
-        const auto component = [&](std::uint8_t& target) {
-            target = static_cast<std::uint8_t>(std::clamp(hasParameter ? parameter : 0, 0, 255));
-            colourComponentSeen_ = true;
-        };
-        switch (info.keyword) {
-        case Keyword::Red:
-            component(pendingColour_.red);
-            return;
-        case Keyword::Green:
-            component(pendingColour_.green);
-            return;
-        case Keyword::Blue:
-            component(pendingColour_.blue);
-            return;
-        case Keyword::SkippedDestination:
-        case Keyword::FontTable:
-        case Keyword::ColourTable:
-        case Keyword::ListText:
-            SetDestination(Destination::Skip);
-            return;
-        default:
+        if (word.info.keyword == Keyword::UnicodeChar) {
+            if (word.hasParameter) {
+                fonts_.AddToName(detail::UnicodeOfParameter(word.parameter));
+                pendingSkip_ = groups_.Top().unicodeSkip;
+            }
             return;
         }
+        fonts_.ApplyWord(word);
     }
 
-    void HandleTextWord(const KeywordInfo& info, bool hasParameter, int parameter) {
-        GroupState& top = Top();
-        CharState& chars = top.chars;
-        ParagraphFormat& paragraph = top.paragraph;
-        const bool on = !hasParameter || parameter != 0; // \b, \b1 on; \b0 off
-        switch (info.keyword) {
-        case Keyword::Unknown:
-        case Keyword::Binary:
-        case Keyword::Rtf:
-        case Keyword::FontCharset:
-        case Keyword::FontCodePage:
-        case Keyword::Red:
-        case Keyword::Green:
-        case Keyword::Blue:
+    // A word in body text or list text.
+    void HandleTextWord(const ControlWord& word) {
+        detail::GroupState& top = groups_.Top();
+        if (detail::ApplyCharacterWord(word, top.chars) ||
+            detail::ApplyParagraphWord(word, top.paragraph)) {
             return;
+        }
+        switch (word.info.keyword) {
         // Destinations.
         case Keyword::SkippedDestination:
-            SetDestination(Destination::Skip);
+            groups_.SetDestination(Destination::Skip);
             return;
         case Keyword::FontTable:
-            SetDestination(Destination::FontTable);
+            groups_.SetDestination(Destination::FontTable);
             return;
         case Keyword::ColourTable:
-            SetDestination(Destination::ColourTable);
-            colourComponentSeen_ = false;
-            pendingColour_ = {};
+            groups_.SetDestination(Destination::ColourTable);
+            colours_.Begin();
             return;
         case Keyword::ListText:
-            SetDestination(Destination::ListText);
+            groups_.SetDestination(Destination::ListText);
             return;
         // Document.
         case Keyword::Ansi:
-            SetDocumentCodePage(1252);
+            documentCodePage_ = 1252;
             return;
         case Keyword::Mac:
-            SetDocumentCodePage(10000);
+            documentCodePage_ = 10000;
             return;
         case Keyword::Pc:
-            SetDocumentCodePage(437);
+            documentCodePage_ = 437;
             return;
         case Keyword::Pca:
-            SetDocumentCodePage(850);
+            documentCodePage_ = 850;
             return;
         case Keyword::AnsiCodePage:
-            if (hasParameter && parameter > 0) {
-                SetDocumentCodePage(parameter);
+            if (word.hasParameter && word.parameter > 0) {
+                documentCodePage_ = word.parameter;
             }
             return;
         case Keyword::DefaultFont:
-            if (hasParameter) {
-                defaultFont_ = parameter;
-                decoderValid_ = false;
+            if (word.hasParameter) {
+                defaultFont_ = word.parameter;
             }
             return;
         case Keyword::UnicodeSkip:
-            if (hasParameter) {
-                top.unicodeSkip = std::max(parameter, 0);
+            if (word.hasParameter) {
+                top.unicodeSkip = std::max(word.parameter, 0);
             }
             return;
         // Text.
@@ -457,175 +277,33 @@ private:
             AddCodePoint(U'\t');
             return;
         case Keyword::SpecialChar:
-            AddCodePoint(info.character);
+            AddCodePoint(word.info.character);
             return;
         case Keyword::UnicodeChar:
-            if (hasParameter) {
-                AddUnicode(UnicodeOfParameter(parameter));
+            if (word.hasParameter) {
+                AddUnicode(detail::UnicodeOfParameter(word.parameter));
                 pendingSkip_ = top.unicodeSkip;
             }
             return;
-        // Character formatting.
-        case Keyword::Plain:
-            chars = CharState{};
-            return;
-        case Keyword::Bold:
-            chars.bold = on;
-            return;
-        case Keyword::Italic:
-            chars.italic = on;
-            return;
-        case Keyword::Underline:
-            chars.underline = on;
-            return;
-        case Keyword::UnderlineNone:
-            chars.underline = false;
-            return;
-        case Keyword::Strike:
-            chars.strike = on;
-            return;
-        case Keyword::Hidden:
-            chars.hidden = on;
-            return;
-        case Keyword::FontSize:
-            chars.halfPoints = hasParameter && parameter > 0
-                                   ? std::min(parameter, kMaxFontHalfPoints)
-                                   : kDefaultHalfPoints;
-            return;
-        case Keyword::Font:
-            if (hasParameter) {
-                chars.font = parameter;
-            }
-            return;
-        case Keyword::Colour:
-            chars.colour = hasParameter ? std::max(parameter, 0) : 0;
-            return;
-        case Keyword::Superscript:
-            chars.position = on ? VerticalPosition::Superscript : VerticalPosition::Normal;
-            return;
-        case Keyword::Subscript:
-            chars.position = on ? VerticalPosition::Subscript : VerticalPosition::Normal;
-            return;
-        case Keyword::NoSuperSub:
-            chars.position = VerticalPosition::Normal;
-            return;
-        // Paragraph formatting.
-        case Keyword::ParagraphDefault:
-            paragraph = ParagraphFormat{};
-            return;
-        case Keyword::AlignLeft:
-            paragraph.alignment = Alignment::Left;
-            return;
-        case Keyword::AlignCentre:
-            paragraph.alignment = Alignment::Centre;
-            return;
-        case Keyword::AlignRight:
-            paragraph.alignment = Alignment::Right;
-            return;
-        case Keyword::AlignJustify:
-            paragraph.alignment = Alignment::Justify;
-            return;
-        case Keyword::LeftIndent:
-            paragraph.leftIndent = hasParameter ? parameter : 0;
-            return;
-        case Keyword::RightIndent:
-            paragraph.rightIndent = hasParameter ? parameter : 0;
-            return;
-        case Keyword::FirstLineIndent:
-            paragraph.firstLineIndent = hasParameter ? parameter : 0;
-            return;
-        case Keyword::SpaceBefore:
-            paragraph.spaceBefore = hasParameter ? parameter : 0;
-            return;
-        case Keyword::SpaceAfter:
-            paragraph.spaceAfter = hasParameter ? parameter : 0;
-            return;
+        default:
+            return; // words of the tables, \rtf, and words the reader does not know
         }
-    }
-
-    void SkipBinary(int length) {
-        const std::size_t available = in_.size() - pos_;
-        pos_ += std::min(static_cast<std::size_t>(std::max(length, 0)), available);
-    }
-
-    static char32_t UnicodeOfParameter(int parameter) {
-        // \uN is a signed 16-bit number: characters above U+7FFF are written negative.
-        if (parameter < 0 && parameter >= -32768) {
-            return static_cast<char32_t>(parameter + 65536);
-        }
-        if (parameter < 0 || parameter > 0xFFFF) {
-            return 0xFFFD;
-        }
-        return static_cast<char32_t>(parameter);
-    }
-
-    // --- Font and colour tables -------------------------------------------------
-
-    void BeginFont(int number) {
-        fontEntry_ = doc_.fonts.size();
-        Font font;
-        font.number = number;
-        doc_.fonts.push_back(std::move(font));
-        fontIndex_[number] = *fontEntry_;
-        fontNameOpen_ = true;
-        decoderValid_ = false;
-    }
-
-    void AddToFontName(char32_t codePoint) {
-        if (!fontEntry_ || !fontNameOpen_) {
-            return;
-        }
-        if (codePoint == U';') {
-            fontNameOpen_ = false;
-            return;
-        }
-        if (codePoint >= 0x20) {
-            text::AppendUtf8(doc_.fonts[*fontEntry_].name, codePoint);
-            decoderValid_ = false;
-        }
-    }
-
-    void EndColourEntry() {
-        colours_.push_back(colourComponentSeen_ ? std::optional<Colour>(pendingColour_)
-                                                : std::nullopt);
-        pendingColour_ = {};
-        colourComponentSeen_ = false;
-    }
-
-    void SetDocumentCodePage(int codePage) {
-        documentCodePage_ = codePage;
-        decoderValid_ = false;
     }
 
     // --- Text ---------------------------------------------------------------
 
     int EffectiveFont() const {
-        const int font = stack_.back().chars.font;
+        const int font = groups_.Top().chars.font;
         return font >= 0 ? font : defaultFont_;
     }
 
-    const ByteDecoder& Decoder() {
-        const int font = EffectiveFont();
-        if (!decoderValid_ || font != decoderFont_) {
-            decoder_ = ByteDecoder(documentCodePage_, ByteMapping::CodePage);
-            if (const auto it = fontIndex_.find(font); it != fontIndex_.end()) {
-                const Font& f = doc_.fonts[it->second];
-                const int codePage =
-                    f.codePage > 0 ? f.codePage : CodePageOfCharset(f.charset, documentCodePage_);
-                decoder_ = ByteDecoder(codePage, MappingOfFont(f.charset, f.name));
-            }
-            decoderFont_ = font;
-            decoderValid_ = true;
-        }
-        return decoder_;
-    }
+    const ByteDecoder& Decoder() { return fonts_.DecoderOf(EffectiveFont(), documentCodePage_); }
 
-    bool TextDropped() const {
-        const GroupState& top = stack_.back();
-        return top.destination == Destination::Skip || InExcessSkip() ||
-               ((top.destination == Destination::Body ||
-                 top.destination == Destination::ListText) &&
-                top.chars.hidden);
+    RunPlace Place() const {
+        const detail::GroupState& top = groups_.Top();
+        return RunPlace{
+            top.destination == Destination::ListText,
+            detail::ResolveFormat(top.chars, EffectiveFont(), colours_.Find(top.chars.colour))};
     }
 
     // Plain text between control words: fallback characters of \uN are skipped, runs of
@@ -633,50 +311,35 @@ private:
     void ReadText() {
         if (pendingSkip_ > 0) {
             --pendingSkip_;
-            ++pos_;
+            input_.ReadByte();
             return;
         }
-        const Destination destination = Top().destination;
-        if (TextDropped()) {
-            while (pos_ < in_.size() && !IsSpecialByte(static_cast<unsigned char>(in_[pos_]))) {
-                ++pos_;
-            }
+        if (groups_.TextDropped()) {
+            input_.SkipText();
             return;
         }
+        const Destination destination = CurrentDestination();
         if (destination == Destination::FontTable || destination == Destination::ColourTable) {
-            AddByte(static_cast<unsigned char>(in_[pos_++]));
+            AddByte(input_.ReadByte());
             return;
         }
         if (Decoder().AsciiCompatible()) {
-            const std::size_t start = pos_;
-            while (pos_ < in_.size()) {
-                const auto c = static_cast<unsigned char>(in_[pos_]);
-                if (c < 0x20 || c >= 0x80 || IsSpecialByte(c)) {
-                    break;
-                }
-                ++pos_;
-            }
-            if (pos_ > start) {
-                AddUtf8(in_.substr(start, pos_ - start));
+            const std::string_view ascii = input_.ReadAscii();
+            if (!ascii.empty()) {
+                text_.Append(ascii, Place());
                 return;
             }
         }
-        AddByte(static_cast<unsigned char>(in_[pos_++]));
+        AddByte(input_.ReadByte());
     }
 
     void AddByte(unsigned char byte) {
-        switch (Top().destination) {
-        case Destination::FontTable: {
-            const Font* font = fontEntry_ ? &doc_.fonts[*fontEntry_] : nullptr;
-            const int codePage =
-                font ? CodePageOfCharset(font->charset, documentCodePage_) : documentCodePage_;
-            AddToFontName(ByteDecoder(codePage, ByteMapping::CodePage).Decode(byte));
+        switch (CurrentDestination()) {
+        case Destination::FontTable:
+            fonts_.AddNameByte(byte, documentCodePage_);
             return;
-        }
         case Destination::ColourTable:
-            if (byte == ';') {
-                EndColourEntry();
-            }
+            colours_.AddByte(byte);
             return;
         case Destination::Skip:
             return;
@@ -691,149 +354,54 @@ private:
         }
     }
 
-    // A character of a \uN: symbol fonts map their private-use characters back, and
-    // pairs of surrogates combine into one character.
+    // A character of a \uN in body text or list text.
     void AddUnicode(char32_t codePoint) {
-        if (TextDropped()) {
+        if (groups_.TextDropped()) {
             return;
         }
-        if (codePoint >= 0xDC00 && codePoint <= 0xDFFF && highSurrogate_ != 0) {
-            const char32_t combined =
-                0x10000 + ((highSurrogate_ - 0xD800) << 10) + (codePoint - 0xDC00);
-            highSurrogate_ = 0;
-            AddCodePoint(combined);
-            return;
-        }
-        if (codePoint >= 0xD800 && codePoint <= 0xDBFF) {
-            FlushSurrogate();
-            highSurrogate_ = codePoint;
-            return;
-        }
-        if (codePoint < 0x20 && codePoint != U'\t') {
-            return; // control characters carry nothing to show
-        }
-        AddCodePoint(Decoder().MapUnicode(codePoint));
+        text_.AppendUnicode(codePoint, Decoder(), Place());
     }
 
-    void FlushSurrogate() {
-        if (highSurrogate_ != 0) {
-            highSurrogate_ = 0;
-            AppendToRun("\xEF\xBF\xBD"); // a high surrogate without its low half
-        }
-    }
-
+    // A character from a control word or symbol, or a decoded byte, in any destination.
     void AddCodePoint(char32_t codePoint) {
-        if (Top().destination == Destination::FontTable) {
-            AddToFontName(codePoint);
+        if (CurrentDestination() == Destination::FontTable) {
+            fonts_.AddToName(codePoint);
             return;
         }
-        if (TextDropped() || Top().destination == Destination::ColourTable) {
+        if (groups_.TextDropped() || CurrentDestination() == Destination::ColourTable) {
             return;
         }
-        FlushSurrogate();
-        std::string utf8;
-        text::AppendUtf8(utf8, codePoint);
-        AppendToRun(utf8);
-    }
-
-    // ASCII text of the body or of list text.
-    void AddUtf8(std::string_view text) {
-        FlushSurrogate();
-        AppendToRun(text);
-    }
-
-    CharFormat ResolvedFormat() const {
-        const CharState& chars = stack_.back().chars;
-        CharFormat format;
-        format.bold = chars.bold;
-        format.italic = chars.italic;
-        format.underline = chars.underline;
-        format.strike = chars.strike;
-        format.position = chars.position;
-        format.halfPoints = chars.halfPoints;
-        format.font = EffectiveFont();
-        if (chars.colour > 0 && static_cast<std::size_t>(chars.colour) < colours_.size() &&
-            colours_[chars.colour]) {
-            format.automaticColour = false;
-            format.colour = *colours_[chars.colour];
-        }
-        return format;
-    }
-
-    void AppendToRun(std::string_view utf8) {
-        std::vector<Run>& runs =
-            Top().destination == Destination::ListText ? paragraph_.listText : paragraph_.runs;
-        const CharFormat format = ResolvedFormat();
-        if (runs.empty() || !(runs.back().format == format)) {
-            runs.push_back(Run{std::string(), format});
-        }
-        runs.back().text += utf8;
+        text_.AppendCodePoint(codePoint, Place());
     }
 
     // --- Paragraphs ---------------------------------------------------------
 
     void EndParagraph() {
-        if (Top().destination != Destination::Body || TextDropped()) {
+        if (CurrentDestination() != Destination::Body || groups_.TextDropped()) {
             return; // a \par inside list text or a skipped destination ends nothing
         }
-        FlushSurrogate();
-        paragraph_.format = Top().paragraph;
-        doc_.paragraphs.push_back(std::move(paragraph_));
-        paragraph_ = Paragraph{};
+        text_.EndParagraph(groups_.Top().paragraph, Place());
     }
 
-    // Keeps a paragraph that the document ended without a \par.
-    void FinishParagraph() {
-        FlushSurrogate();
-        if (paragraph_.runs.empty() && paragraph_.listText.empty()) {
-            return;
-        }
-        paragraph_.format = Top().paragraph;
-        doc_.paragraphs.push_back(std::move(paragraph_));
-        paragraph_ = Paragraph{};
-    }
+    void FinishParagraph() { text_.FinishParagraph(groups_.Top().paragraph, Place()); }
 
     Document Finish() {
-        for (Font& font : doc_.fonts) {
-            while (!font.name.empty() && font.name.back() == ' ') {
-                font.name.pop_back();
-            }
-            const std::size_t first = font.name.find_first_not_of(' ');
-            font.name.erase(0, first == std::string::npos ? font.name.size() : first);
-            if (font.codePage <= 0) {
-                font.codePage = CodePageOfCharset(font.charset, documentCodePage_);
-            }
-            font.symbolic = MappingOfFont(font.charset, font.name) != ByteMapping::CodePage;
-        }
-        doc_.defaultFont = defaultFont_;
-        return std::move(doc_);
+        Document doc;
+        doc.fonts = fonts_.Finish(documentCodePage_);
+        doc.paragraphs = text_.Finish();
+        doc.defaultFont = defaultFont_;
+        return doc;
     }
 
-    std::string_view in_;
-    std::size_t pos_ = 0;
+    Scanner input_;
+    GroupStack groups_;
+    int pendingSkip_ = 0; // fallback characters of a \uN still to skip
 
-    std::vector<GroupState> stack_; // stack_[0] is the state outside every group
-    int excess_ = 0;                // open groups beyond kMaxGroupDepth
-    int excessSkipLevel_ = 0;       // excess level whose group is a skipped destination
-    int pendingSkip_ = 0;           // fallback characters of a \uN still to skip
-    char32_t highSurrogate_ = 0;
-
-    Document doc_;
-    Paragraph paragraph_;
     int documentCodePage_ = 1252;
     int defaultFont_ = 0;
-
-    std::unordered_map<int, std::size_t> fontIndex_; // font number -> index in doc_.fonts
-    std::optional<std::size_t> fontEntry_;           // the font table entry being read
-    bool fontNameOpen_ = false;
-
-    std::vector<std::optional<Colour>> colours_; // nullopt: the automatic colour
-    Colour pendingColour_;
-    bool colourComponentSeen_ = false;
-
-    ByteDecoder decoder_{1252, ByteMapping::CodePage};
-    int decoderFont_ = 0;
-    bool decoderValid_ = false;
+    FontTable fonts_;
+    ColourTable colours_;
+    BodyText text_;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/program_start.h"
+#include "testsupport/message_texts.h"
 #include "testsupport/qt_test_main.h"
 #include "ui/tests/photometric_import_fixture.h"
 #include "widgets/tests/message_catcher.h"
@@ -77,7 +78,7 @@ private slots:
         std::ostringstream errors;
         QVERIFY(!StartProgram(window, Parse({}), ProcessEnvironment(), errors));
         QCOMPARE(catcher.texts(),
-                 QStringList{QStringLiteral("Пожалуйста, переустановите базу данных!")});
+                 QStringList{QString::fromUtf8(test::messages::ReinstallDatabase)});
         const std::string expected =
             "zorvel: no luminaire database (zorvel.ini) in " + start.string() + "\n" +
             "zorvel: no luminaire database (zorvel.ini) in " + fixture.userFolder().string() +

@@ -1,6 +1,7 @@
 #include "calc/lighting_design.h"
 #include "calc/number_text.h"
 #include "calc/tests/recording_reporter.h"
+#include "testsupport/message_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ namespace {
 using test::Message;
 using test::RecordingReporter;
 
-const Message NonZero{"Ошибка", "Введите ненулевые параметры!"};
-const Message Plane{"Ошибка", "Задайте правильную высоту плоскости!"};
+const Message NonZero{"Ошибка", test::messages::NonZeroDimensions};
+const Message Plane{"Ошибка", test::messages::PlaneHeight};
 const Message ZeroSum{"Ошибка", "Сумма длины и ширины помещения не может быть равна нулю!"};
 const Message OutOfRange{"Ошибка", "Размеры помещения не позволяют рассчитать индекс помещения!"};
 

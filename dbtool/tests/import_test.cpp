@@ -1,5 +1,6 @@
 // zorvel-db import: each photometric file becomes a type that the program's own readers read
-// back exactly as computed; a failed import leaves the database byte for byte as it was.
+// back, with the factors its light distribution gives; a failed import leaves the database
+// byte for byte as it was.
 
 #include "dbtool/tests/cli_fixture.h"
 
@@ -7,7 +8,9 @@
 #include "db/luminaire_files.h"
 #include "db/photometric_file_check.h"
 #include "importer/type_draft.h"
-#include "photometry/factor_table.h"
+#include "photometry/direct_ratio.h"
+#include "photometry/flux_code.h"
+#include "photometry/interreflection.h"
 #include "photometry/light_distribution.h"
 #include "photometry/photometric_file.h"
 #include "testsupport/qt_test_main.h"
@@ -17,7 +20,9 @@
 #include <QString>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace zorvel;
 using test::CliFixture;
@@ -32,19 +37,133 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// Every factor within what the table file's encoding keeps (thousandths).
-void CompareFactors(const UtilTable& stored, const FactorRows& computed) {
+constexpr double Pi = std::numbers::pi;
+
+// What the file's light distribution gives, when it is known in closed form.
+enum class Expected {
+    CosineFixture, // downlight.ldt: the closed form below
+    RealFile,      // a manufacturer's absolute file: a table the model can give (FitsTheModel)
+};
+
+// downlight.ldt holds 420 cos^3(gamma) cd/klm below the horizontal and 15 |cos gamma| above
+// it, the same in every plane: 2 pi 420 / 4 = 210 pi lm of each 1000 lamp lumens leave
+// downward and 2 pi 15 / 2 = 15 pi upward; the share of the downward flux within gamma is
+// 1 - cos^4(gamma). Through the inter-reflection model, whose factors for given ratios are
+// checked against a published table in the photometry tests, these give the table below.
+FactorRows CosineFixtureTable(bool lm57) {
+    const double downward = 0.21 * Pi;
+    const double upward = 0.015 * Pi;
+    const auto within = [](double cosine) { return 100 * (1 - std::pow(cosine, 4)); };
+    const photometry::PerRoomIndex fluxCodeRatios =
+        photometry::DirectRatios({within(0.75), within(0.5), within(0.25), 100});
+    photometry::ZoneShares zones{};
+    for (std::size_t zone = 0; zone < zones.size(); ++zone) {
+        const auto cosine = [](double degrees) { return std::cos(degrees * Pi / 180); };
+        zones[zone] = std::pow(cosine(10.0 * zone), 4) - std::pow(cosine(10.0 * (zone + 1)), 4);
+    }
+    FactorRows table{};
+    for (std::size_t row = 0; row < UtilTableRows; ++row) {
+        const double directRatio =
+            lm57 ? photometry::ZonalDirectRatio(zones, 5 / RowRoomIndex[row]) : fluxCodeRatios[row];
+        for (std::size_t column = 0; column < UtilFactorColumns; ++column) {
+            table[row][column] = photometry::UtilizationFactor(
+                RowRoomIndex[row], ColumnReflectances[column], {downward, upward, directRatio});
+        }
+    }
+    return table;
+}
+
+// The file stores the distribution at every 10 degrees, and the program draws straight lines
+// between the samples: against the closed form that makes the downward flux 0.75 % larger
+// (factors up by as much as 0.007) and the flux code's shares 0.2 to 0.75 percentage points
+// smaller (direct ratios, and so factors, down), and the two partly cancel. The factors land
+// within 0.005 of the closed form's, plus the half thousandth that the table file rounds.
+constexpr double CosineFixtureTolerance = 0.005 + 0.0005;
+
+void CompareFactors(const UtilTable& stored, const FactorRows& expected, double tolerance) {
     for (int row = 0; row < UtilTableRows; ++row) {
         for (int column = 0; column < UtilFactorColumns; ++column) {
-            const double expected =
-                computed[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            QVERIFY2(std::abs(stored.at(column, row) - expected) <= 0.0005 + 1e-12,
-                     qPrintable(QStringLiteral("row %1 column %2: %3 stored, %4 computed")
+            const double value =
+                expected[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            QVERIFY2(std::abs(stored.at(column, row) - value) <= tolerance,
+                     qPrintable(QStringLiteral("row %1 column %2: %3 stored, %4 expected")
                                     .arg(row)
                                     .arg(column)
                                     .arg(stored.at(column, row))
-                                    .arg(expected)));
+                                    .arg(value)));
         }
+    }
+}
+
+// The inter-reflection model is linear in what the luminaire sends to the room. Per unit of
+// lamp flux: `missing` for downward light that misses the working plane, `direct` for downward
+// light that falls on it directly, `upward` for upward light.
+struct ModelWeights {
+    double missing = 0;
+    double direct = 0;
+    double upward = 0;
+};
+
+ModelWeights WeightsOf(int row, int column) {
+    const double k = RowRoomIndex[static_cast<std::size_t>(row)];
+    const Reflectances& room = ColumnReflectances[static_cast<std::size_t>(column)];
+    return {photometry::UtilizationFactor(k, room, {1, 0, 0}),
+            photometry::UtilizationFactor(k, room, {1, 0, 1}),
+            photometry::UtilizationFactor(k, room, {0, 1, 0})};
+}
+
+// An absolute file sends all its flux out: a share u upward and 1 - u downward, of which a
+// share D falls directly on the working plane. A factor is then
+//   missing + u (upward - missing) + x (direct - missing),   x = (1 - u) D,
+// linear in u and x. Each row of the stored table is fitted by least squares over its seven
+// columns; the fit must leave no more than the table's rounding (a thousandth, with the
+// rounding of the fitted values), give every row an uplight share within `uplight` (what the
+// manufacturer's file is known to send upward, widened by the percent that fitting
+// rounded factors wanders), and a direct ratio between 0 and 1 that rises with the room
+// index.
+struct Share {
+    double low = 0;
+    double high = 0;
+};
+constexpr double FitWander = 0.01;
+
+void FitsTheModel(const UtilTable& stored, Share uplight) {
+    double lastDirectRatio = 0;
+    for (int row = 0; row < UtilTableRows; ++row) {
+        // Normal equations of the fit in (u, x).
+        double uu = 0, ux = 0, xx = 0, uy = 0, xy = 0;
+        for (int column = 0; column < UtilFactorColumns; ++column) {
+            const ModelWeights w = WeightsOf(row, column);
+            const double du = w.upward - w.missing;
+            const double dx = w.direct - w.missing;
+            const double y = stored.at(column, row) - w.missing;
+            uu += du * du;
+            ux += du * dx;
+            xx += dx * dx;
+            uy += du * y;
+            xy += dx * y;
+        }
+        const double determinant = uu * xx - ux * ux;
+        QVERIFY(determinant > 0);
+        const double u = (uy * xx - xy * ux) / determinant;
+        const double x = (xy * uu - uy * ux) / determinant;
+        for (int column = 0; column < UtilFactorColumns; ++column) {
+            const ModelWeights w = WeightsOf(row, column);
+            const double fitted =
+                w.missing + u * (w.upward - w.missing) + x * (w.direct - w.missing);
+            QVERIFY2(std::abs(stored.at(column, row) - fitted) <= 0.001,
+                     qPrintable(QStringLiteral("row %1 column %2: %3 stored, %4 by the model")
+                                    .arg(row)
+                                    .arg(column)
+                                    .arg(stored.at(column, row))
+                                    .arg(fitted)));
+        }
+        QVERIFY2(u >= uplight.low && u <= uplight.high,
+                 qPrintable(QStringLiteral("row %1: uplight %2").arg(row).arg(u)));
+        const double directRatio = x / (1 - u);
+        QVERIFY2(directRatio > lastDirectRatio && directRatio < 1,
+                 qPrintable(QStringLiteral("row %1: direct ratio %2").arg(row).arg(directRatio)));
+        lastDirectRatio = directRatio;
     }
 }
 
@@ -64,6 +183,9 @@ void CheckBelievable(const UtilTable& table) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Expected)
+Q_DECLARE_METATYPE(Share)
+
 class ImportTest : public QObject {
     Q_OBJECT
 
@@ -73,19 +195,26 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<bool>("lm57");
-        QTest::newRow("LDT, defaults")
-            << Text(FixtureLdt.string()) << QStringList() << 1.15 << false;
+        QTest::addColumn<Expected>("expected");
+        QTest::addColumn<Share>("uplight"); // of a real file: its known share of upward light
+        QTest::newRow("LDT, defaults") << Text(FixtureLdt.string()) << QStringList() << 1.15
+                                       << false << Expected::CosineFixture << Share{};
         QTest::newRow("LDT, name, ratio, lm57")
             << Text(FixtureLdt.string())
             << QStringList{"--name",   QString::fromUtf8("Даунлайт «ДЛ» №2, 2x26"),
                            "--ratio",  "1.3",
                            "--method", "lm57"}
-            << 1.3 << true;
+            << 1.3 << true << Expected::CosineFixture << Share{};
         const QStringList real = QDir(Text(RealFiles.string()))
                                      .entryList({"*.IES", "*.ies", "*.LDT", "*.ldt"}, QDir::Files);
         for (const QString& name : real) {
-            QTest::newRow(qPrintable(name)) << Text((RealFiles / name.toStdString()).string())
-                                            << QStringList() << 1.15 << false;
+            // 1.IES sends 24 % of its light upward (a whole percent, so 23.5 to 24.5); the
+            // others are downlights and high-bay luminaires with under 2 % above the horizontal.
+            const Share known = name == "1.IES" ? Share{0.235, 0.245} : Share{0, 0.02};
+            const Share uplight{known.low - FitWander, known.high + FitWander};
+            QTest::newRow(qPrintable(name))
+                << Text((RealFiles / name.toStdString()).string()) << QStringList() << 1.15 << false
+                << Expected::RealFile << uplight;
         }
     }
     void importReadBackByTheProgramsReaders() {
@@ -93,6 +222,8 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(double, ratio);
         QFETCH(bool, lm57);
+        QFETCH(Expected, expected);
+        QFETCH(Share, uplight);
         CliFixture fixture;
         const auto before = LoadCatalogue(fixture.database());
 
@@ -107,7 +238,7 @@ private slots:
         QVERIFY2(run.out.starts_with("added type " + std::to_string(before.size() + 1) + ": "),
                  run.out.c_str());
 
-        // What the file gives, computed here through the same library calls.
+        // The type's texts and lamps as the importer drafts them from the file.
         const auto data = photometry::ReadPhotometricFile(file.toStdString());
         const std::optional<std::string> name =
             options.contains("--name")
@@ -115,9 +246,6 @@ private slots:
                 : std::nullopt;
         const auto draft = importer::DraftType(data, photometry::ReferenceFlux(data), {name, {}},
                                                std::filesystem::path(file.toStdString()).stem());
-        const auto factors =
-            photometry::ComputeFactorTable(data, lm57 ? photometry::DirectRatioMethod::Lm57
-                                                      : photometry::DirectRatioMethod::FluxCode);
 
         // Read back with the program's readers.
         const auto after = LoadCatalogue(fixture.database());
@@ -135,7 +263,11 @@ private slots:
         }
         const UtilTable table =
             ReadUtilTable(LuminaireFilePath(added.TableFile, fixture.database()));
-        CompareFactors(table, factors);
+        if (expected == Expected::CosineFixture) {
+            CompareFactors(table, CosineFixtureTable(lm57), CosineFixtureTolerance);
+        } else {
+            FitsTheModel(table, uplight);
+        }
         CheckBelievable(table);
         const QImage picture(
             Text(LuminaireFilePath(added.PictureFile, fixture.database()).string()));

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <sstream>
 #include <string>
 
 namespace zorvel::photometry {
@@ -12,9 +17,40 @@ namespace {
 
 using testing::FixtureBytes;
 
+constexpr double Pi = std::numbers::pi;
+
 PhotometricData Ies(const std::string& name) {
     return ReadIes(FixtureBytes(name), name);
 }
+
+// The text of an IES file symmetric about the vertical axis (horizontal angle 0 alone),
+// vertical angles every 5 degrees from 0 to 180, candela `candela(gamma in degrees)`, one
+// lamp of `lumens` (-1: absolute photometry).
+std::string RotationalIes(double lumens, const std::function<double(double)>& candela) {
+    std::ostringstream text;
+    text.precision(12);
+    text << "IESNA:LM-63-2002\n[TEST]hand written\n[LUMINAIRE]Hand\n[LAMP]LED\nTILT=NONE\n"
+         << "1 " << lumens << " 1 37 1 1 2 0.6 0.6 0.08\n1 1 30\n";
+    for (int gamma = 0; gamma <= 180; gamma += 5) {
+        text << gamma << " ";
+    }
+    text << "\n0\n";
+    for (int gamma = 0; gamma <= 180; gamma += 5) {
+        text << candela(gamma) << " ";
+    }
+    text << "\n";
+    return text.str();
+}
+
+// I = I0 cos(gamma) below the horizontal, nothing above.
+double Lambertian(double peak, double gammaDegrees) {
+    return std::max(0.0, peak * std::cos(gammaDegrees * Pi / 180));
+}
+
+// Straight lines between samples 5 degrees apart stay below a cosine by at most
+// (5 degrees in radians)^2 / 8 = 0.095 % of its value, so the flux read from such a file falls
+// short of the closed form by less than 0.1 %.
+constexpr double FiveDegreeSampling = 1e-3;
 
 // Largest difference of intensity over a 5-degree grid of directions.
 double LargestDifference(const PhotometricData& a, const PhotometricData& b, double scaleB = 1) {
@@ -96,10 +132,51 @@ TEST(IesReader, AbsoluteAndRelativePhotometry) {
     EXPECT_EQ(absolute.lampSets[0].type, "T8 36W");
     EXPECT_EQ(relative.lampSets[0].count, 2);
     EXPECT_EQ(relative.lampSets[0].flux, 3350);
-    EXPECT_DOUBLE_EQ(ReferenceFlux(absolute), ZoneFlux(absolute, 0, 180));
+    // The fixture in closed form: 3.35 times the cd/klm of (300 cos^1.5(gamma) shape + 5)
+    // below the horizontal and 40 |cos gamma| shape above, shape = 1 + 0.4 cos 2C averaging
+    // 1 round C: 3.35 * 2 pi (300 / 2.5 + 5) = 3.35 * 250 pi lm downward, 3.35 * 40 pi upward.
+    // Straight lines between samples 10 degrees apart overstate the curve near the
+    // horizontal and spread the step at 90 degrees over the next 10 degrees: each half comes
+    // out under 3 lm per klm high, the shares of the total under 0.004 off.
+    const double downward = 3.35 * 250 * Pi;
+    const double upward = 3.35 * 40 * Pi;
+    EXPECT_NEAR(ReferenceFlux(absolute), downward + upward, 3.35 * 6);
     EXPECT_DOUBLE_EQ(ReferenceFlux(relative), 3350);
     const LightOutput a = LightOutputRatios(absolute);
-    EXPECT_NEAR(a.downward + a.upward, 1, 1e-12);
+    EXPECT_NEAR(a.downward, downward / (downward + upward), 0.004);
+    EXPECT_NEAR(a.upward, upward / (downward + upward), 0.004);
+}
+
+TEST(IesReader, AbsoluteLambertianFileEmitsPiTimesItsPeakAllDownward) {
+    // 2 pi times the integral of I0 cos(gamma) sin(gamma) over the lower hemisphere: pi I0.
+    const PhotometricData data =
+        ReadIes(RotationalIes(-1, [](double g) { return Lambertian(400, g); }), "l.ies");
+    EXPECT_TRUE(data.absolute);
+    EXPECT_NEAR(ReferenceFlux(data), 400 * Pi, 400 * Pi * FiveDegreeSampling);
+    const LightOutput output = LightOutputRatios(data);
+    EXPECT_NEAR(output.downward, 1, 1e-9);
+    EXPECT_NEAR(output.upward, 0, 1e-12);
+}
+
+TEST(IesReader, AbsoluteIsotropicFileEmitsFourPiTimesItsIntensityHalfDownward) {
+    // A constant is a straight line between any two samples: the closed form holds exactly.
+    const PhotometricData data = ReadIes(RotationalIes(-1, [](double) { return 75; }), "i.ies");
+    EXPECT_TRUE(data.absolute);
+    EXPECT_NEAR(ReferenceFlux(data), 4 * Pi * 75, 1e-9);
+    const LightOutput output = LightOutputRatios(data);
+    EXPECT_NEAR(output.downward, 0.5, 1e-12);
+    EXPECT_NEAR(output.upward, 0.5, 1e-12);
+}
+
+TEST(IesReader, RelativeLambertianFileHasPiI0OverTheLampFluxAsItsRatio) {
+    // 600 cd at the nadir from a 2400 lm lamp: pi * 600 / 2400 of the lamp flux downward.
+    const PhotometricData data =
+        ReadIes(RotationalIes(2400, [](double g) { return Lambertian(600, g); }), "r.ies");
+    EXPECT_FALSE(data.absolute);
+    EXPECT_DOUBLE_EQ(ReferenceFlux(data), 2400);
+    const LightOutput output = LightOutputRatios(data);
+    EXPECT_NEAR(output.downward, Pi / 4, Pi / 4 * FiveDegreeSampling);
+    EXPECT_NEAR(output.upward, 0, 1e-12);
 }
 
 TEST(IesReader, OneMeasuredHemisphereLeavesTheOtherDark) {

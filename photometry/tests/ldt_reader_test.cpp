@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <sstream>
 #include <string>
 
 namespace zorvel::photometry {
@@ -12,9 +17,46 @@ namespace {
 
 using testing::FixtureBytes;
 
+constexpr double Pi = std::numbers::pi;
+
 PhotometricData Ldt(const std::string& name) {
     return ReadLdt(FixtureBytes(name), name);
 }
+
+// The text of an EULUMDAT file symmetric about the vertical axis (one stored plane), gamma
+// every 5 degrees from 0 to 180, with `cdPerKlm(gamma in degrees)`. Lamp set 1 has `lamps`
+// lamps (negative: absolute photometry) and `flux` lm, which scales cd/klm to cd.
+std::string RotationalLdt(int lamps, double flux, const std::function<double(double)>& cdPerKlm) {
+    std::ostringstream text;
+    text.precision(12);
+    text << "Zorvel test\n1\n1\n24\n15\n37\n5\nR-1\nHand written\nZT-hand\nhand.ldt\n"
+         << "2026-01-01\n600\n600\n80\n560\n560\n0\n0\n0\n0\n100\n100\n1\n0\n1\n"
+         << lamps << "\nLED\n"
+         << flux << "\n840\n80\n30\n";
+    for (int i = 0; i < 10; ++i) {
+        text << "0.5\n";
+    }
+    for (int c = 0; c < 360; c += 15) {
+        text << c << "\n";
+    }
+    for (int gamma = 0; gamma <= 180; gamma += 5) {
+        text << gamma << "\n";
+    }
+    for (int gamma = 0; gamma <= 180; gamma += 5) {
+        text << cdPerKlm(gamma) << "\n";
+    }
+    return text.str();
+}
+
+// I = I0 cos(gamma) below the horizontal, nothing above.
+double Lambertian(double peak, double gammaDegrees) {
+    return std::max(0.0, peak * std::cos(gammaDegrees * Pi / 180));
+}
+
+// Straight lines between samples 5 degrees apart stay below a cosine by at most
+// (5 degrees in radians)^2 / 8 = 0.095 % of its value, so the flux read from such a file falls
+// short of the closed form by less than 0.1 %.
+constexpr double FiveDegreeSampling = 1e-3;
 
 // Every direction on a 5-degree grid must agree.
 void ExpectSameIntensities(const PhotometricData& a, const PhotometricData& b,
@@ -102,17 +144,58 @@ TEST(LdtReader, AbsolutePhotometryAgainstRelative) {
     EXPECT_EQ(relative.lampSets[0].flux, 2500);
     // Same cd/klm and the same flux field: the same candela.
     ExpectSameIntensities(absolute, relative, "absolute");
-    // Against its own flux an absolute luminaire emits all of it; the relative one has a
-    // light output ratio below 1 against its lamps.
-    const double own = ZoneFlux(absolute, 0, 180);
-    EXPECT_DOUBLE_EQ(ReferenceFlux(absolute), own);
+    // Their distribution in closed form: averaged round C (the shape 1 + 0.4 cos 2C averages
+    // 1) it is 300 cos^1.5(gamma) + 5 cd/klm below the horizontal, 40 |cos gamma| above:
+    // 2 pi (300 / 2.5 + 5) = 250 pi lm per klm downward, 2 pi 40 / 2 = 40 pi upward.
+    // Straight lines between samples 10 degrees apart overstate the curve near the
+    // horizontal and spread the step at 90 degrees (5 cd/klm below, 0 above) over the next
+    // 10 degrees: each half comes out under 3 lm per klm high, hence the 0.003.
+    const double downward = 0.25 * Pi;
+    const double upward = 0.04 * Pi;
+    EXPECT_NEAR(ReferenceFlux(absolute), 2500 * (downward + upward), 2500 * 0.006);
     EXPECT_DOUBLE_EQ(ReferenceFlux(relative), 2500);
-    const LightOutput a = LightOutputRatios(absolute);
     const LightOutput r = LightOutputRatios(relative);
-    EXPECT_NEAR(a.downward + a.upward, 1, 1e-12);
-    EXPECT_NEAR(r.downward + r.upward, own / 2500, 1e-12);
-    EXPECT_GT(r.downward, 0.3);
-    EXPECT_LT(r.downward + r.upward, 1);
+    EXPECT_NEAR(r.downward, downward, 0.003);
+    EXPECT_NEAR(r.upward, upward, 0.003);
+    // Against its own flux an absolute luminaire emits all of it, split as its distribution
+    // says; the errors above move each share by under 0.004.
+    const LightOutput a = LightOutputRatios(absolute);
+    EXPECT_NEAR(a.downward, downward / (downward + upward), 0.004);
+    EXPECT_NEAR(a.upward, upward / (downward + upward), 0.004);
+}
+
+TEST(LdtReader, AbsoluteLambertianFileEmitsPiTimesItsPeakAllDownward) {
+    // 2 pi times the integral of I0 cos(gamma) sin(gamma) over the lower hemisphere: pi I0.
+    const PhotometricData data =
+        ReadLdt(RotationalLdt(-1, 1000, [](double g) { return Lambertian(200, g); }), "l.ldt");
+    EXPECT_TRUE(data.absolute);
+    EXPECT_NEAR(ReferenceFlux(data), 200 * Pi, 200 * Pi * FiveDegreeSampling);
+    const LightOutput output = LightOutputRatios(data);
+    EXPECT_NEAR(output.downward, 1, 1e-9);
+    EXPECT_NEAR(output.upward, 0, 1e-12);
+}
+
+TEST(LdtReader, AbsoluteIsotropicFileEmitsFourPiTimesItsIntensityHalfDownward) {
+    // A constant is a straight line between any two samples: the closed form holds exactly.
+    const PhotometricData data =
+        ReadLdt(RotationalLdt(-1, 2000, [](double) { return 50; }), "iso.ldt");
+    EXPECT_TRUE(data.absolute);
+    EXPECT_NEAR(ReferenceFlux(data), 4 * Pi * 100, 1e-9);
+    const LightOutput output = LightOutputRatios(data);
+    EXPECT_NEAR(output.downward, 0.5, 1e-12);
+    EXPECT_NEAR(output.upward, 0.5, 1e-12);
+}
+
+TEST(LdtReader, RelativeLambertianFileHasPiI0OverAThousandAsItsRatio) {
+    // 250 cd/klm at the nadir: pi * 250 lm of every 1000 lm of the lamps leave downward.
+    const PhotometricData data =
+        ReadLdt(RotationalLdt(2, 3000, [](double g) { return Lambertian(250, g); }), "r.ldt");
+    EXPECT_FALSE(data.absolute);
+    EXPECT_DOUBLE_EQ(ReferenceFlux(data), 3000);
+    EXPECT_NEAR(IntensityAt(data, 40, 0), 750, 1e-9);
+    const LightOutput output = LightOutputRatios(data);
+    EXPECT_NEAR(output.downward, 0.25 * Pi, 0.25 * Pi * FiveDegreeSampling);
+    EXPECT_NEAR(output.upward, 0, 1e-12);
 }
 
 TEST(LdtReader, SeveralLampSets) {

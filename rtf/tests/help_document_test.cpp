@@ -1,6 +1,7 @@
 // The bundled help document reads without loss: every paragraph of its source text comes out
 // of the reader with the same text, and the headings and terms carry their formatting.
 #include "rtf/rtf_reader.h"
+#include "testsupport/message_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -151,19 +152,21 @@ TEST_F(HelpDocument, HeadingsAreBoldParagraphsOfTheirOwn) {
 
 TEST_F(HelpDocument, NamesTheProgramsTextsAndFormulas) {
     const std::string text = doc_.PlainText();
-    for (const char* phrase : {
-             "N = Kз · E · z · S / (n · Φ · η)",
-             "N = Kз · E · S / (n · Φ · η)",
-             "i = A · B / ((A + B) · h)",
-             "«Введите ненулевые параметры!»",
-             "«Задайте правильную высоту плоскости!»",
-             "«Пожалуйста, укажите тип светильника!»",
-             "«Пожалуйста, переустановите базу данных!»",
-             "«Сохранить в PDF...»",
-             "zorvel.ini",
-             "Dbase",
-             "windows-1251",
-             "Показывать советы при запуске",
+    using namespace std::string_literals;
+    const auto quoted = [](const char* message) { return "«" + std::string(message) + "»"; };
+    for (const std::string& phrase : {
+             "N = Kз · E · z · S / (n · Φ · η)"s,
+             "N = Kз · E · S / (n · Φ · η)"s,
+             "i = A · B / ((A + B) · h)"s,
+             quoted(zorvel::test::messages::NonZeroDimensions),
+             quoted(zorvel::test::messages::PlaneHeight),
+             quoted(zorvel::test::messages::ChooseLuminaireType),
+             quoted(zorvel::test::messages::ReinstallDatabase),
+             "«Сохранить в PDF...»"s,
+             "zorvel.ini"s,
+             "Dbase"s,
+             "windows-1251"s,
+             "Показывать советы при запуске"s,
          }) {
         EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
     }

@@ -1,6 +1,7 @@
 // The main window from the keyboard: Tab into the option groups, the arrow keys inside them, and
 // Enter on the command buttons.
 
+#include "testsupport/message_texts.h"
 #include "testsupport/qt_test_main.h"
 #include "ui/tests/database_fixture.h"
 #include "ui/tests/started_main_window.h"
@@ -249,7 +250,7 @@ private slots:
         Press(Qt::Key_Return);
         QTRY_COMPARE(catcher.messages().size(), std::size_t(1));
         QCOMPARE(catcher.messages()[0].text,
-                 QString::fromUtf8("Пожалуйста, укажите тип светильника!"));
+                 QString::fromUtf8(test::messages::ChooseLuminaireType));
     }
 
     void enterOnHelpOpensTheHelpWindow() {

@@ -1,5 +1,6 @@
 // The main window: layout, start values, events and the Calculate command.
 
+#include "testsupport/message_texts.h"
 #include "testsupport/qt_test_main.h"
 #include "ui/tests/database_fixture.h"
 #include "ui/tests/started_main_window.h"
@@ -26,8 +27,8 @@ using test::MessageCatcher;
 
 namespace {
 
-const QString NonZero = QString::fromUtf8("Введите ненулевые параметры!");
-const QString PlaneText = QString::fromUtf8("Задайте правильную высоту плоскости!");
+const QString NonZero = QString::fromUtf8(test::messages::NonZeroDimensions);
+const QString PlaneText = QString::fromUtf8(test::messages::PlaneHeight);
 
 QColor Base(const QLineEdit* box) {
     return box->palette().color(QPalette::Base);
@@ -411,8 +412,7 @@ private slots:
         SelectLuminaire(broken);
         QTRY_COMPARE(catcher.messages().size(), std::size_t(1));
         QCOMPARE(catcher.messages()[0].title, QString::fromUtf8("Ошибка"));
-        QCOMPARE(catcher.messages()[0].text,
-                 QString::fromUtf8("Пожалуйста, переустановите базу данных!"));
+        QCOMPARE(catcher.messages()[0].text, QString::fromUtf8(test::messages::ReinstallDatabase));
         QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
         QCOMPARE(c().Luminame->currentIndex(), before);
         QCOMPARE(loads, 1); // going back raised no click
@@ -428,7 +428,7 @@ private slots:
             QCOMPARE(catcher.messages()[0].title,
                      QString::fromUtf8("Недостаточные исходные данные"));
             QCOMPARE(catcher.messages()[0].text,
-                     QString::fromUtf8("Пожалуйста, укажите тип светильника!"));
+                     QString::fromUtf8(test::messages::ChooseLuminaireType));
             QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
             QCOMPARE(c().Nolums->text(), QStringLiteral("0"));
             QCOMPARE(Base(c().Nolums), QColor(255, 255, 0));

@@ -1,5 +1,6 @@
 // Start-up: the setting, the start values, the catalogue, the main window and the tip window.
 
+#include "testsupport/message_texts.h"
 #include "testsupport/qt_test_main.h"
 #include "ui/tests/database_fixture.h"
 #include "ui/tests/tip_setting.h"
@@ -125,8 +126,7 @@ private slots:
         QVERIFY(!StartUp(window));
         QCOMPARE(catcher.messages().size(), std::size_t(1));
         QCOMPARE(catcher.messages()[0].title, QString::fromUtf8("Ошибка"));
-        QCOMPARE(catcher.messages()[0].text,
-                 QString::fromUtf8("Пожалуйста, переустановите базу данных!"));
+        QCOMPARE(catcher.messages()[0].text, QString::fromUtf8(test::messages::ReinstallDatabase));
         QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
         QVERIFY(!spy.shown);
         QVERIFY(!window.isVisible());
