@@ -5,6 +5,7 @@
 #include "calc/number_text.h"
 #include "ui/count_explanation.h"
 #include "ui/main_window_accessibility.h"
+#include "ui/window_error_reporter.h"
 #include "widgets/control_colours.h"
 #include "widgets/control_events.h"
 #include "widgets/message_box.h"
@@ -49,6 +50,7 @@ std::string RegionalDecimalSeparator() {
 
 Zorvel::Zorvel(QWidget* parent)
     : QWidget(parent), c_(BuildMainWindowLayout(this)), reporter_(WindowErrorReporter(this)) {
+    NameMainWindowControls(c_);
     BindEvents();
     BindDesignWindow();
     SetUpImport();
@@ -195,7 +197,7 @@ std::optional<double> Zorvel::CalcCountIntoNolums() {
     }
     c_.Nolums->setText(Text(FormatNumber(result->LuminaireCount)));
     ExplainCountInNolums(result->LuminaireCount);
-    if (result->colour == CountBoxColour::Red) {
+    if (result->range == CountRange::Above999) {
         SetTextBoxColours(c_.Nolums, QColor(255, 0, 0), QColor(255, 255, 255));
     } else {
         SetTextBoxColours(c_.Nolums, QColor(128, 255, 128), QColor(0, 0, 0));
