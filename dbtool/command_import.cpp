@@ -1,3 +1,4 @@
+#include "calc/number_text.h"
 #include "db/bundled_sync.h"
 #include "db/catalogue.h"
 #include "db/database_copy.h"
@@ -21,7 +22,7 @@ std::string LampsText(const LampList& lamps) {
     std::string text;
     for (const auto& lamp : lamps) {
         text += (text.empty() ? "" : "; ") + TerminalText(lamp.LampName) + " " +
-                ShortNumber(lamp.LampFlux) + " lm";
+                FormatNumberExact(lamp.LampFlux) + " lm";
     }
     return text;
 }
@@ -104,7 +105,8 @@ importer::ImportedType ImportOne(const CommandContext& context, const std::files
                 << "\nfiles:" << inDbase(added.tableFile) << inDbase(added.lampFile)
                 << inDbase(added.pictureFile) << inDbase(added.photometricFile) << " in "
                 << TerminalText(text::PathText(folder)) << "\navg/min "
-                << ShortNumber(type.avgToMinRatio) << "; lamps: " << LampsText(added.lamps) << '\n'
+                << FormatNumberExact(type.avgToMinRatio) << "; lamps: " << LampsText(added.lamps)
+                << '\n'
                 << FactorTableText(added.factors);
     return added;
 }

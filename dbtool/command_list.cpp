@@ -1,3 +1,4 @@
+#include "calc/number_text.h"
 #include "db/catalogue.h"
 #include "db/database_error.h"
 #include "db/luminaire_files.h"
@@ -14,7 +15,7 @@ std::string LampsText(const LampList& lamps) {
         if (!text.empty()) {
             text += "; ";
         }
-        text += TerminalText(lamp.LampName) + " " + ShortNumber(lamp.LampFlux) + " lm";
+        text += TerminalText(lamp.LampName) + " " + FormatNumberExact(lamp.LampFlux) + " lm";
     }
     return text;
 }
@@ -30,7 +31,7 @@ int RunList(const CommandContext& context) {
         std::string line = std::to_string(i + 1) + ". " + TerminalText(row.DisplayName) + " | " +
                            TerminalText(row.TableFile) + " " + TerminalText(row.LampFile) + " " +
                            TerminalText(row.PictureFile) + " | avg/min " +
-                           ShortNumber(row.AvgToMinRatio) + " | lamps: ";
+                           FormatNumberExact(row.AvgToMinRatio) + " | lamps: ";
         try {
             line += LampsText(ReadLampList(LuminaireFilePath(row.LampFile, folder)));
         } catch (const DatabaseError& error) {

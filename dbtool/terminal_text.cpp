@@ -2,9 +2,6 @@
 
 #include "text/utf8.h"
 
-#include <array>
-#include <charconv>
-
 namespace zorvel::dbtool {
 
 std::string TerminalText(std::string_view utf8) {
@@ -26,12 +23,6 @@ std::string TerminalText(std::string_view utf8) {
         }
     }
     return text;
-}
-
-std::string ShortNumber(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
 }
 
 } // namespace zorvel::dbtool

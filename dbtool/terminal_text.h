@@ -10,7 +10,4 @@ namespace zorvel::dbtool {
 // become "?", and bytes that are not UTF-8 become U+FFFD.
 std::string TerminalText(std::string_view utf8);
 
-// A number as short as it can be written and still read back exactly: 1.15, 1350, 0.6.
-std::string ShortNumber(double value);
-
 } // namespace zorvel::dbtool

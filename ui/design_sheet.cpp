@@ -67,28 +67,32 @@ QStringList Wrapped(const QString& text, int characters) {
 void DrawHeading(PrintSurface& surface, const DesignView& view) {
     const LastCalculation& c = view.calculation;
     const LightingDesign& d = c.design;
+    const std::string& separator = view.facts.decimalSeparator;
     surface.DrawPagePicture(ProgramIconPixmap(), Left, 0.8, 0.4, 0.4);
     PrintAt(surface, Left + 0.55, 0.78, 18, QStringLiteral("Проект освещения"));
     PrintAt(surface, Left + 0.55, 1.1, 9, QStringLiteral("Zorvel™, версия 2.92c"));
     surface.DrawPageLine(Left, 1.35, Right, 1.35);
     PrintAt(surface, Left, 1.45, 10,
             QStringLiteral("Светильник: %1, %2 × %3")
-                .arg(Text(c.type.DisplayName), Text(ShortWithComma(d.LampsPerLuminaire, 0)),
+                .arg(Text(c.type.DisplayName), Text(WholeNumberText(d.LampsPerLuminaire)),
                      Text(c.lamp.LampName)));
     PrintAt(surface, Left, 1.67, 10,
             QStringLiteral("Помещение %1 × %2 м, высота %3 м, рабочая плоскость %4 м; "
                            "коэффициенты отражения %5 / %6 / %7")
-                .arg(Text(ShortWithComma(d.RoomLength, 2)), Text(ShortWithComma(d.RoomWidth, 2)),
-                     Text(ShortWithComma(d.RoomHeight, 2)), Text(ShortWithComma(d.PlaneHeight, 2)),
-                     Text(ShortWithComma(d.CeilingRefl, 1)), Text(ShortWithComma(d.WallRefl, 1)),
-                     Text(ShortWithComma(d.FloorRefl, 1))));
+                .arg(Text(ShortDecimals(d.RoomLength, 2, separator)),
+                     Text(ShortDecimals(d.RoomWidth, 2, separator)),
+                     Text(ShortDecimals(d.RoomHeight, 2, separator)),
+                     Text(ShortDecimals(d.PlaneHeight, 2, separator)),
+                     Text(ShortDecimals(d.CeilingRefl, 1, separator)),
+                     Text(ShortDecimals(d.WallRefl, 1, separator)),
+                     Text(ShortDecimals(d.FloorRefl, 1, separator))));
     const bool european = d.NormSystem == EuropeanNorms;
     PrintAt(surface, Left, 1.89, 10,
             QStringLiteral("Нормы %1: %2 освещенность %3 лк, коэффициент запаса %4")
                 .arg(european ? QStringLiteral("европейские") : QStringLiteral("российские"),
                      european ? QStringLiteral("средняя") : QStringLiteral("минимальная"),
-                     Text(ShortWithComma(view.facts.requiredLux, 1)),
-                     Text(ShortWithComma(d.SafetyFactor, 2))));
+                     Text(ShortDecimals(view.facts.requiredLux, 1, separator)),
+                     Text(ShortDecimals(d.SafetyFactor, 2, separator))));
 }
 
 } // namespace

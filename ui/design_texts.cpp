@@ -1,8 +1,9 @@
 #include "ui/design_texts.h"
 
+#include "calc/number_text.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace zorvel {
 
@@ -27,17 +28,13 @@ double Rounded(double value, int decimals) {
     return std::round(value * scale) / scale;
 }
 
-std::string Metres(double value) {
-    return ShortWithComma(value, 2) + " м";
+std::string Metres(double value, std::string_view separator) {
+    return ShortDecimals(value, 2, separator) + " м";
 }
 
 // Whole lux; below 10 lx to tenths.
-std::string Lux(double value) {
-    return ShortWithComma(value, std::fabs(value) < 10 ? 1 : 0) + " лк";
-}
-
-std::string Count(double count) {
-    return ShortWithComma(count, 2);
+std::string Lux(double value, std::string_view separator) {
+    return ShortDecimals(value, std::fabs(value) < 10 ? 1 : 0, separator) + " лк";
 }
 
 const char* LuxKind(NormSystemKind norms) {
@@ -68,7 +65,8 @@ FigureLine Layout(const RoomDesign& room, const DesignFacts& facts) {
     if (placed == facts.calculatedCount) {
         line.verdict = {"Как в расчете", VerdictKind::Info};
     } else {
-        line.verdict = {"В расчете " + Count(facts.calculatedCount) +
+        line.verdict = {"В расчете " +
+                            ShortDecimals(facts.calculatedCount, 2, facts.decimalSeparator) +
                             " шт.: ряды дополнены до ровных",
                         VerdictKind::Info};
     }
@@ -79,17 +77,20 @@ FigureLine PlacedIlluminance(const RoomDesign& room, const DesignFacts& facts) {
     const int placed = room.arrangement.Count();
     return {"Освещенность при " + std::to_string(placed) + " " +
                 PluralForm(placed, "светильнике", "светильниках", "светильниках"),
-            std::string(LuxKind(facts.norms)) + " " + Lux(room.placedIlluminance),
-            IlluminanceVerdict(room.placedIlluminance, facts.requiredLux, facts.norms)};
+            std::string(LuxKind(facts.norms)) + " " +
+                Lux(room.placedIlluminance, facts.decimalSeparator),
+            IlluminanceVerdict(room.placedIlluminance, facts.requiredLux, facts.norms,
+                               facts.decimalSeparator)};
 }
 
-FigureLine SpacingLine(const RoomDesign& room) {
-    std::string value = Metres(room.spacings.alongRows) + " / " + Metres(room.spacings.acrossRows);
+FigureLine SpacingLine(const RoomDesign& room, std::string_view separator) {
+    std::string value = Metres(room.spacings.alongRows, separator) + " / " +
+                        Metres(room.spacings.acrossRows, separator);
     if (room.spacingLimits) {
-        value += "; допустимо " + Metres(room.spacingLimits->alongRows) + " / " +
-                 Metres(room.spacingLimits->acrossRows) + " (SC × h)";
+        value += "; допустимо " + Metres(room.spacingLimits->alongRows, separator) + " / " +
+                 Metres(room.spacingLimits->acrossRows, separator) + " (SC × h)";
     }
-    return {"Шаг вдоль рядов / между рядами", value, SpacingVerdictText(room)};
+    return {"Шаг вдоль рядов / между рядами", value, SpacingVerdictText(room, separator)};
 }
 
 std::string SpacingReason(SpacingVerdict verdict) {
@@ -110,7 +111,8 @@ std::string SpacingReason(SpacingVerdict verdict) {
 FigureLine ProposalLine(const RoomDesign& room, const DesignFacts& facts) {
     std::string value = ArrangementText(*room.proposal);
     if (room.proposalIlluminance) {
-        value += ", " + std::string(LuxKind(facts.norms)) + " " + Lux(*room.proposalIlluminance);
+        value += ", " + std::string(LuxKind(facts.norms)) + " " +
+                 Lux(*room.proposalIlluminance, facts.decimalSeparator);
     }
     return {"Предложение", value, {SpacingReason(room.spacingVerdict), VerdictKind::Info}};
 }
@@ -130,7 +132,8 @@ std::string PointCheckProblem(design::PointCheckStatus status) {
     return {};
 }
 
-void AddPointFigures(const RoomDesign& room, std::vector<FigureLine>& lines) {
+void AddPointFigures(const RoomDesign& room, std::string_view separator,
+                     std::vector<FigureLine>& lines) {
     if (!room.pointCheck) {
         lines.push_back({"Освещенность в точках",
                          "не рассчитана",
@@ -141,67 +144,62 @@ void AddPointFigures(const RoomDesign& room, std::vector<FigureLine>& lines) {
     std::string grid;
     if (room.grid) {
         grid = "Сетка " + std::to_string(room.grid->xs.size()) + " × " +
-               std::to_string(room.grid->ys.size()) + " точек, шаг " + Metres(room.grid->spacing);
+               std::to_string(room.grid->ys.size()) + " точек, шаг " +
+               Metres(room.grid->spacing, separator);
     }
     lines.push_back({"Eмин / Eср / Eмакс",
-                     ShortWithComma(check.minimum, 0) + " / " + ShortWithComma(check.average, 0) +
-                         " / " + Lux(check.maximum),
+                     WholeNumberText(check.minimum) + " / " + WholeNumberText(check.average) +
+                         " / " + Lux(check.maximum, separator),
                      {grid, VerdictKind::Info}});
-    lines.push_back({"Равномерность U₀", WithComma(check.uniformity, 2),
-                     UniformityVerdict(check.uniformity, room.limits.minUniformity)});
-    lines.push_back(
-        {"z = Eср / Eмин: расчет / база",
-         WithComma(check.avgToMinRatio, 2) + " / " + ShortWithComma(room.storedAvgToMinRatio, 2),
-         AvgToMinVerdict(check.avgToMinRatio, room.storedAvgToMinRatio)});
+    lines.push_back({"Равномерность U₀", FixedDecimals(check.uniformity, 2, separator),
+                     UniformityVerdict(check.uniformity, room.limits.minUniformity, separator)});
+    lines.push_back({"z = Eср / Eмин: расчет / база",
+                     FixedDecimals(check.avgToMinRatio, 2, separator) + " / " +
+                         ShortDecimals(room.storedAvgToMinRatio, 2, separator),
+                     AvgToMinVerdict(check.avgToMinRatio, room.storedAvgToMinRatio, separator)});
 }
 
-FigureLine GlareLine(const RoomDesign& room) {
+FigureLine GlareLine(const RoomDesign& room, std::string_view separator) {
     std::string value = "не рассчитан";
     if (room.glare) {
-        value = "вдоль " + WithComma(room.glare->endwise, 1) + " / поперек " +
-                WithComma(room.glare->crosswise, 1);
+        value = "вдоль " + FixedDecimals(room.glare->endwise, 1, separator) + " / поперек " +
+                FixedDecimals(room.glare->crosswise, 1, separator);
     }
-    return {"UGR", value, GlareVerdict(room.glare, room.limits.maxGlareRating)};
+    return {"UGR", value, GlareVerdict(room.glare, room.limits.maxGlareRating, separator)};
 }
 
-FigureLine PowerLine(const RoomDesign& room) {
+FigureLine PowerLine(const RoomDesign& room, std::string_view separator) {
     if (!room.power) {
         return {"Мощность", "нет данных", {"Мощность ламп не указана", VerdictKind::Info}};
     }
     const design::PowerFigures& power = *room.power;
-    std::string value = ShortWithComma(power.watts, 0) + " Вт; " +
-                        WithComma(power.wattsPerSquareMetre, 1) + " Вт/м²";
+    std::string value = WholeNumberText(power.watts) + " Вт; " +
+                        FixedDecimals(power.wattsPerSquareMetre, 1, separator) + " Вт/м²";
     if (power.wattsPerSquareMetrePer100Lux) {
-        value += "; " + WithComma(*power.wattsPerSquareMetrePer100Lux, 2) + " Вт/м² на 100 лк";
+        value += "; " + FixedDecimals(*power.wattsPerSquareMetrePer100Lux, 2, separator) +
+                 " Вт/м² на 100 лк";
     }
     return {"Мощность", value, {}};
 }
 
 } // namespace
 
-std::string WithComma(double value, int decimals) {
+std::string FixedDecimals(double value, int decimals, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) {
         return "0";
     }
-    const double rounded = Rounded(value, decimals);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded == 0 ? 0.0 : rounded);
-    std::string text(buffer);
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
+    // + 0.0: a value that rounds to zero is written without a minus.
+    return FormatNumberFixed(Rounded(value, decimals) + 0.0, decimals, decimalSeparator);
 }
 
-std::string ShortWithComma(double value, int decimals) {
-    std::string text = WithComma(value, decimals);
-    if (text.find(',') != std::string::npos) {
-        while (text.back() == '0') {
-            text.pop_back();
-        }
-        if (text.back() == ',') {
-            text.pop_back();
-        }
-    }
-    return text == "-0" ? "0" : text;
+std::string ShortDecimals(double value, int decimals, std::string_view decimalSeparator) {
+    // The rounded value has at most 15 significant digits at the magnitudes of a room's figures,
+    // so the shortest form gives back exactly its digits, trailing zeros dropped.
+    return FormatNumberLocal(Rounded(value, decimals), decimalSeparator);
+}
+
+std::string WholeNumberText(double value) {
+    return FixedDecimals(value, 0, {});
 }
 
 const char* PluralForm(long long number, const char* one, const char* few, const char* many) {
@@ -229,14 +227,14 @@ std::string ArrangementText(const Arrangement& arrangement) {
            std::to_string(arrangement.Count()) + " шт.)";
 }
 
-Verdict SpacingVerdictText(const RoomDesign& room) {
+Verdict SpacingVerdictText(const RoomDesign& room, std::string_view decimalSeparator) {
     const auto along = [&] {
-        return "Шаг вдоль рядов " + Metres(room.spacings.alongRows) + " больше допустимого " +
-               Metres(room.spacingLimits->alongRows);
+        return "Шаг вдоль рядов " + Metres(room.spacings.alongRows, decimalSeparator) +
+               " больше допустимого " + Metres(room.spacingLimits->alongRows, decimalSeparator);
     };
     const auto across = [&](const char* opening) {
-        return opening + (" между рядами " + Metres(room.spacings.acrossRows)) +
-               " больше допустимого " + Metres(room.spacingLimits->acrossRows);
+        return opening + (" между рядами " + Metres(room.spacings.acrossRows, decimalSeparator)) +
+               " больше допустимого " + Metres(room.spacingLimits->acrossRows, decimalSeparator);
     };
     switch (room.spacingVerdict) {
     case SpacingVerdict::NoCriterion:
@@ -253,20 +251,21 @@ Verdict SpacingVerdictText(const RoomDesign& room) {
     return {};
 }
 
-Verdict UniformityVerdict(double uniformity, std::optional<double> minUniformity) {
+Verdict UniformityVerdict(double uniformity, std::optional<double> minUniformity,
+                          std::string_view decimalSeparator) {
     if (!minUniformity) {
         return {"Предел для помещения не задан", VerdictKind::Info};
     }
     if (Rounded(uniformity, 2) >= *minUniformity) {
         return {NormMetText, VerdictKind::Met};
     }
-    return {"U₀ " + WithComma(uniformity, 2) + " ниже допустимого " +
-                ShortWithComma(*minUniformity, 2),
+    return {"U₀ " + FixedDecimals(uniformity, 2, decimalSeparator) + " ниже допустимого " +
+                ShortDecimals(*minUniformity, 2, decimalSeparator),
             VerdictKind::NotMet};
 }
 
 Verdict GlareVerdict(const std::optional<design::GlareRating>& glare,
-                     std::optional<double> maxGlareRating) {
+                     std::optional<double> maxGlareRating, std::string_view decimalSeparator) {
     if (!glare) {
         return {"Блескость не оценена", VerdictKind::Info};
     }
@@ -277,27 +276,28 @@ Verdict GlareVerdict(const std::optional<design::GlareRating>& glare,
     if (worst <= *maxGlareRating) {
         return {NormMetText, VerdictKind::Met};
     }
-    return {"UGR " + WithComma(worst, 1) + " выше допустимого " +
-                ShortWithComma(*maxGlareRating, 1),
+    return {"UGR " + FixedDecimals(worst, 1, decimalSeparator) + " выше допустимого " +
+                ShortDecimals(*maxGlareRating, 1, decimalSeparator),
             VerdictKind::NotMet};
 }
 
-Verdict IlluminanceVerdict(double placedLux, double requiredLux, NormSystemKind norms) {
+Verdict IlluminanceVerdict(double placedLux, double requiredLux, NormSystemKind norms,
+                           std::string_view decimalSeparator) {
     const int decimals = std::fabs(placedLux) < 10 ? 1 : 0;
     if (Rounded(placedLux, decimals) >= requiredLux) {
         return {NormMetText, VerdictKind::Met};
     }
-    return {CapitalisedLuxKind(norms) + " освещенность " + Lux(placedLux) + " ниже нормы " +
-                Lux(requiredLux),
+    return {CapitalisedLuxKind(norms) + " освещенность " + Lux(placedLux, decimalSeparator) +
+                " ниже нормы " + Lux(requiredLux, decimalSeparator),
             VerdictKind::NotMet};
 }
 
-Verdict AvgToMinVerdict(double computed, double stored) {
+Verdict AvgToMinVerdict(double computed, double stored, std::string_view decimalSeparator) {
     if (Rounded(computed, 2) <= stored) {
         return {"Не больше принятого в расчете: минимум обеспечен", VerdictKind::Met};
     }
-    return {"z " + WithComma(computed, 2) + " больше принятого " + ShortWithComma(stored, 2) +
-                ": минимум ниже расчетного",
+    return {"z " + FixedDecimals(computed, 2, decimalSeparator) + " больше принятого " +
+                ShortDecimals(stored, 2, decimalSeparator) + ": минимум ниже расчетного",
             VerdictKind::NotMet};
 }
 
@@ -315,15 +315,15 @@ std::vector<FigureLine> ComposeDesignFigures(const RoomDesign& room, const Desig
         return lines;
     }
     lines.push_back(PlacedIlluminance(room, facts));
-    lines.push_back(SpacingLine(room));
+    lines.push_back(SpacingLine(room, facts.decimalSeparator));
     if (room.proposal) {
         lines.push_back(ProposalLine(room, facts));
     }
     if (facts.hasPhotometry) {
-        AddPointFigures(room, lines);
-        lines.push_back(GlareLine(room));
+        AddPointFigures(room, facts.decimalSeparator, lines);
+        lines.push_back(GlareLine(room, facts.decimalSeparator));
     }
-    lines.push_back(PowerLine(room));
+    lines.push_back(PowerLine(room, facts.decimalSeparator));
     return lines;
 }
 

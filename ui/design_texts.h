@@ -1,15 +1,17 @@
 #pragma once
 
 // The words of the design window and its printed sheet: every figure of a room's lighting
-// design as a caption, a value and a verdict in plain Russian. Numbers carry a decimal comma
-// ("UGR 22,4 выше допустимого 19"). Standard C++ only, so that the texts are checked apart
-// from any window.
+// design as a caption, a value and a verdict in plain Russian. Numbers are written with the
+// regional decimal separator, as the report writes its numbers: `decimalSeparator` (UTF-8),
+// a comma in Russia ("UGR 22,4 выше допустимого 19"). Standard C++ only, so that the texts are
+// checked apart from any window.
 
 #include "calc/lighting_design.h"
 #include "design/room_design.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvel {
@@ -29,10 +31,13 @@ struct Verdict {
 // The text of a met norm.
 extern const char* const NormMetText;
 
-// `value` with a decimal comma and `decimals` digits after it ("2,40"); "0" for NaN/infinity.
-std::string WithComma(double value, int decimals);
-// The shortest form with a decimal comma, at most `decimals` digits after it ("19", "0,4").
-std::string ShortWithComma(double value, int decimals = 2);
+// `value` rounded half away from zero to `decimals` digits, with exactly that many after the
+// separator ("2,40"); "0" for NaN/infinity.
+std::string FixedDecimals(double value, int decimals, std::string_view decimalSeparator);
+// The same in its shortest form, at most `decimals` digits after the separator ("19", "0,4").
+std::string ShortDecimals(double value, int decimals, std::string_view decimalSeparator);
+// `value` rounded half away from zero to a whole number ("452"); "0" for NaN/infinity.
+std::string WholeNumberText(double value);
 
 // The Russian noun form after a whole number: `one` for 1, 21, ...; `few` for 2-4, 22-24,
 // ...; `many` for 0, 5-20, 25-30, ... ("1 светильник", "3 светильника", "12 светильников").
@@ -42,21 +47,23 @@ const char* PluralForm(long long number, const char* one, const char* few, const
 std::string ArrangementText(const design::Arrangement& arrangement);
 
 // The spacings against SC x h: within, or which one is too wide and by how much.
-Verdict SpacingVerdictText(const design::RoomDesign& room);
+Verdict SpacingVerdictText(const design::RoomDesign& room, std::string_view decimalSeparator);
 
 // U0 against the room type's lowest uniformity (none: the norm sets none).
-Verdict UniformityVerdict(double uniformity, std::optional<double> minUniformity);
+Verdict UniformityVerdict(double uniformity, std::optional<double> minUniformity,
+                          std::string_view decimalSeparator);
 
 // The worse of the two UGR views against the room type's highest rating.
 Verdict GlareVerdict(const std::optional<design::GlareRating>& glare,
-                     std::optional<double> maxGlareRating);
+                     std::optional<double> maxGlareRating, std::string_view decimalSeparator);
 
 // The placed count's illuminance (the minimum under Russian norms, the average under European
 // ones) against the required one.
-Verdict IlluminanceVerdict(double placedLux, double requiredLux, NormSystemKind norms);
+Verdict IlluminanceVerdict(double placedLux, double requiredLux, NormSystemKind norms,
+                           std::string_view decimalSeparator);
 
 // The point check's z = Eavg / Emin against the type's stored z.
-Verdict AvgToMinVerdict(double computed, double stored);
+Verdict AvgToMinVerdict(double computed, double stored, std::string_view decimalSeparator);
 
 // Where the limits of UGR and U0 come from, naming EN 12464-1:2021; under Russian norms, that
 // they are the European standard's.
@@ -76,6 +83,9 @@ struct DesignFacts {
     bool hasPhotometry = false;
     bool roomTypeChosen = false;
     std::string photometryProblem; // why a type's photometric file was not used; empty: none
+    // The regional decimal separator every number is written with; the window sets it from the
+    // system's regional settings.
+    std::string decimalSeparator = ".";
 };
 
 // One line of the figures: "Равномерность U₀" | "0,72" | "Норма выполнена".

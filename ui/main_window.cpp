@@ -5,6 +5,7 @@
 #include "calc/number_text.h"
 #include "ui/count_explanation.h"
 #include "ui/main_window_accessibility.h"
+#include "ui/regional_separator.h"
 #include "ui/window_error_reporter.h"
 #include "widgets/control_colours.h"
 #include "widgets/control_events.h"
@@ -43,10 +44,6 @@ double SelectedStep(const MainWindowControls& c, const std::array<int, N>& butto
 }
 
 } // namespace
-
-std::string RegionalDecimalSeparator() {
-    return QLocale::system().decimalPoint().toStdString();
-}
 
 Zorvel::Zorvel(QWidget* parent)
     : QWidget(parent), c_(BuildMainWindowLayout(this)), reporter_(WindowErrorReporter(this)) {

@@ -1,5 +1,5 @@
-// The words of the design window: numbers with a decimal comma, Russian noun forms and every
-// verdict against its limit, as tables of cases.
+// The words of the design window: numbers with the regional decimal separator (a comma here,
+// as in Russia), Russian noun forms and every verdict against its limit, as tables of cases.
 
 #include "ui/design_texts.h"
 
@@ -17,6 +17,9 @@ QString Q(const std::string& utf8) {
 }
 
 const QString Met = QString::fromUtf8("Норма выполнена");
+
+// The regional decimal separator of the cases below.
+const char* const Comma = ",";
 
 } // namespace
 
@@ -47,8 +50,14 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, fixed);
         QFETCH(QString, shortest);
-        QCOMPARE(Q(WithComma(value, decimals)), fixed);
-        QCOMPARE(Q(ShortWithComma(value, decimals)), shortest);
+        QCOMPARE(Q(FixedDecimals(value, decimals, Comma)), fixed);
+        QCOMPARE(Q(ShortDecimals(value, decimals, Comma)), shortest);
+        // Where the region writes a period, the same digits with a period.
+        QCOMPARE(Q(FixedDecimals(value, decimals, ".")), QString(fixed).replace(',', '.'));
+        QCOMPARE(Q(ShortDecimals(value, decimals, ".")), QString(shortest).replace(',', '.'));
+        if (decimals == 0) {
+            QCOMPARE(Q(WholeNumberText(value)), fixed);
+        }
     }
 
     void nounForms_data() {
@@ -107,7 +116,7 @@ private slots:
             glare = GlareRating{crosswise, endwise};
         }
         const Verdict verdict =
-            GlareVerdict(glare, limit > 0 ? std::optional<double>(limit) : std::nullopt);
+            GlareVerdict(glare, limit > 0 ? std::optional<double>(limit) : std::nullopt, Comma);
         QCOMPARE(Q(verdict.text), text);
         QCOMPARE(verdict.kind, kind);
     }
@@ -131,7 +140,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(VerdictKind, kind);
         const Verdict verdict =
-            UniformityVerdict(u0, limit > 0 ? std::optional<double>(limit) : std::nullopt);
+            UniformityVerdict(u0, limit > 0 ? std::optional<double>(limit) : std::nullopt, Comma);
         QCOMPARE(Q(verdict.text), text);
         QCOMPARE(verdict.kind, kind);
     }
@@ -155,14 +164,14 @@ private slots:
         QFETCH(bool, european);
         QFETCH(QString, text);
         const Verdict verdict =
-            IlluminanceVerdict(placed, required, european ? EuropeanNorms : RussianNorms);
+            IlluminanceVerdict(placed, required, european ? EuropeanNorms : RussianNorms, Comma);
         QCOMPARE(Q(verdict.text), text);
         QCOMPARE(verdict.kind, text == Met ? VerdictKind::Met : VerdictKind::NotMet);
     }
 
     void avgToMin() {
-        QCOMPARE(AvgToMinVerdict(1.1049, 1.1).kind, VerdictKind::Met);
-        const Verdict over = AvgToMinVerdict(1.29, 1.1);
+        QCOMPARE(AvgToMinVerdict(1.1049, 1.1, Comma).kind, VerdictKind::Met);
+        const Verdict over = AvgToMinVerdict(1.29, 1.1, Comma);
         QCOMPARE(Q(over.text),
                  QString::fromUtf8("z 1,29 больше принятого 1,1: минимум ниже расчетного"));
         QCOMPARE(over.kind, VerdictKind::NotMet);
@@ -197,7 +206,7 @@ private slots:
         room.spacings = {3.25, 2.4};
         room.spacingLimits = design::Spacings{2.76, 2.2};
         room.spacingVerdict = design::SpacingVerdict(verdict);
-        const Verdict result = SpacingVerdictText(room);
+        const Verdict result = SpacingVerdictText(room, Comma);
         QCOMPARE(Q(result.text), text);
         QCOMPARE(result.kind, kind);
     }
