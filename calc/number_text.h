@@ -1,5 +1,12 @@
 #pragma once
 
+// Every number text of the program, read and written here alone: the boxes' own form
+// (FormatNumber), the form the user reads by the regional settings (FormatNumberLocal: the
+// report, the count box and its tooltip, the design window with its sheet, and the polar
+// diagram, which also take FormatNumberFixed with the regional separator), and the command
+// line's forms with a period (FormatNumberFixed, FormatNumberExact). None depends on the C
+// locale.
+
 #include <string>
 #include <string_view>
 
