@@ -53,7 +53,7 @@ void BM_ComputeRoomDesignHall(benchmark::State& state) {
                           .lampWatts = 14,
                           .roomTypePosition = 6,
                           .photometry = &HallPhotometry(),
-                          .spacingCriterion = SpacingCriterion{1.2, 1.3}};
+                          .spacingCriterion = photometry::SpacingCriteria{1.2, 1.3}};
     for (auto _ : state) {
         RoomDesign room = ComputeRoomDesign(input);
         benchmark::DoNotOptimize(room);
@@ -67,7 +67,7 @@ void BM_DirectIlluminanceHall(benchmark::State& state) {
     const std::optional<CalculationGrid> grid = MakeCalculationGrid(30, 20);
     const IntensitySource source(HallPhotometry().data, 4 * 1200);
     const LuminaireLayout layout{LuminairePositions(*arrangement, 30, 20), 3.2,
-                                 LuminaireOrientation::C0AcrossRows};
+                                 photometry::LuminaireAxis::AlongRoomLength};
     for (auto _ : state) {
         std::vector<double> values = DirectIlluminanceOnGrid(source, layout, *grid);
         benchmark::DoNotOptimize(values);

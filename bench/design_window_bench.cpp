@@ -5,6 +5,7 @@
 // type's photometry.
 
 #include "bench/bench_files.h"
+#include "db/luminaire_files.h"
 #include "ui/design_texts.h"
 #include "ui/design_window.h"
 #include "widgets/window_font.h"
@@ -25,7 +26,7 @@ namespace {
 
 using namespace zorvel;
 
-std::optional<LastCalculation> calculation;
+std::optional<design::LastCalculation> calculation;
 
 // A widget that paints a filled area, as the plan does, without the plan.
 class PaintedArea : public QWidget {
@@ -43,10 +44,10 @@ protected:
 // The same labels with the same texts (composed before the timing), word-wrapped in the same
 // grid, the same fixed-size painted area and buttons: the floor of any window showing them.
 void PlainDialog(benchmark::State& state) {
-    const DesignView view = ComputeDesignView(
-        *calculation,
-        std::make_shared<const TypePhotometry>(LoadTypePhotometry(calculation->type)));
-    const std::vector<FigureLine> figures = ComposeDesignFigures(view.room, view.facts);
+    const design::DesignView view = design::ComputeDesignView(
+        *calculation, std::make_shared<const design::TypePhotometry>(
+                          design::LoadTypePhotometry(std::filesystem::path{}, calculation->type)));
+    const std::vector<FigureLine> figures = ComposeDesignFigures(view.room, view.facts, ",");
     const std::vector<std::string> notes = ComposeDesignNotes(view.room, view.facts);
     for (auto _ : state) {
         QDialog dialog;
@@ -96,7 +97,7 @@ BENCHMARK(PlainDialog)->Unit(benchmark::kMillisecond);
 // The first opening for a type: its photometric file is read and prepared.
 void DesignWindowFirstOpening(benchmark::State& state) {
     for (auto _ : state) {
-        TypePhotometryCache photometry;
+        design::TypePhotometryCache photometry;
         DesignWindow window(nullptr, calculation, photometry);
         window.show();
         window.repaint();
@@ -106,8 +107,8 @@ BENCHMARK(DesignWindowFirstOpening)->Unit(benchmark::kMillisecond);
 
 // Opening it again for the same type: the main window keeps the prepared photometry.
 void DesignWindowRepeatedOpening(benchmark::State& state) {
-    TypePhotometryCache photometry;
-    photometry.For(calculation->type);
+    design::TypePhotometryCache photometry;
+    photometry.For(std::filesystem::path{}, calculation->type);
     for (auto _ : state) {
         DesignWindow window(nullptr, calculation, photometry);
         window.show();
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
     QDir::setCurrent(folder.path());
 
     // An office of 12 x 8 x 3 m under European norms, 20 luminaires of the first type.
-    LastCalculation c;
+    design::LastCalculation c;
     c.design.ChooseNormSystem(EuropeanNorms);
     c.design.ComputeRoomIndex(12, 8, 3, 0.8, nullptr);
     c.design.SetLampsPerLuminaire(4);
@@ -168,16 +169,17 @@ namespace {
 // The parts of the opening, for finding where its time goes.
 void ReadAndPreparePhotometry(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LoadTypePhotometry(calculation->type));
+        benchmark::DoNotOptimize(
+            design::LoadTypePhotometry(std::filesystem::path{}, calculation->type));
     }
 }
 BENCHMARK(ReadAndPreparePhotometry)->Unit(benchmark::kMillisecond);
 
 void ComputeTheDesign(benchmark::State& state) {
-    const auto photometry =
-        std::make_shared<const TypePhotometry>(LoadTypePhotometry(calculation->type));
+    const auto photometry = std::make_shared<const design::TypePhotometry>(
+        design::LoadTypePhotometry(std::filesystem::path{}, calculation->type));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeDesignView(*calculation, photometry));
+        benchmark::DoNotOptimize(design::ComputeDesignView(*calculation, photometry));
     }
 }
 BENCHMARK(ComputeTheDesign)->Unit(benchmark::kMillisecond);
@@ -191,9 +193,9 @@ BENCHMARK(ComputeTheDesign)->Unit(benchmark::kMillisecond);
 namespace {
 
 void PaintThePlan(benchmark::State& state) {
-    const DesignView view = ComputeDesignView(
-        *calculation,
-        std::make_shared<const TypePhotometry>(LoadTypePhotometry(calculation->type)));
+    const design::DesignView view = design::ComputeDesignView(
+        *calculation, std::make_shared<const design::TypePhotometry>(
+                          design::LoadTypePhotometry(std::filesystem::path{}, calculation->type)));
     QImage image(460, 380, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);

@@ -56,17 +56,36 @@ function(zorvel_add_gtest name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZORVEL_SANITIZER_ENV}")
 endfunction()
 
-# zorvel_add_qttest(NAME SOURCES... LIBS...): a Qt Test program on the offscreen platform,
-# with its own settings folder so that no test touches the user's real settings.
-function(zorvel_add_qttest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zorvel_test_support Qt6::Test Qt6::Widgets)
-  zorvel_define_source_dir(${name} ${ARG_SOURCES})
-  set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+# zorvel_add_qttest_run(TEST PROGRAM [CLASS]): the test TEST runs PROGRAM (one class of it) on
+# the offscreen platform with a settings folder and home of its own.
+function(zorvel_add_qttest_run test program)
+  set(home ${CMAKE_CURRENT_BINARY_DIR}/${test}.home)
+  add_test(NAME ${test} COMMAND ${program} ${ARGN})
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_RUNTIME_DIR=${home}/runtime;HOME=${home};${ZORVEL_QT_SANITIZER_ENV}")
   file(MAKE_DIRECTORY ${home}/config ${home}/runtime)
   file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()
+
+# zorvel_add_qttest(NAME SOURCES... LIBS... [CLASSES TEST CLASS...]): a Qt Test program on the
+# offscreen platform. Its test files end with ZORVEL_QTEST_MAIN (testsupport/qt_test_main.h).
+# Without CLASSES the program is the test NAME; with CLASSES it holds several test classes and
+# each pair TEST CLASS is a test of its own that runs that class alone. Every test has its own
+# settings folder and home, so that no test touches the user's real settings or another's.
+function(zorvel_add_qttest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;CLASSES" ${ARGN})
+  if(NOT TARGET zorvel_qt_test_main)
+    add_library(zorvel_qt_test_main STATIC ${PROJECT_SOURCE_DIR}/testsupport/qt_test_main.cpp)
+    target_link_libraries(zorvel_qt_test_main PUBLIC zorvel_test_support Qt6::Test Qt6::Widgets)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zorvel_qt_test_main)
+  zorvel_define_source_dir(${name} ${ARG_SOURCES})
+  if(NOT ARG_CLASSES)
+    zorvel_add_qttest_run(${name} ${name})
+  endif()
+  while(ARG_CLASSES)
+    list(POP_FRONT ARG_CLASSES test class)
+    zorvel_add_qttest_run(${test} ${name} ${class})
+  endwhile()
 endfunction()

@@ -13,7 +13,7 @@ namespace zorvel {
 
 namespace {
 
-constexpr int FieldsPerType = 5;
+constexpr int FieldsPerType = static_cast<int>(CatalogueFieldsPerType);
 constexpr const char* ColumnNames[FieldsPerType] = {"DisplayName", "TableFile", "LampFile",
                                                     "PictureFile", "AvgToMinRatio"};
 

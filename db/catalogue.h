@@ -27,6 +27,9 @@ using LuminaireCatalogue = std::vector<CatalogueRow>;
 inline constexpr const char* CatalogueFileName = "zorvel.ini";
 inline constexpr const char* DatabaseFolderName = "Dbase";
 
+// Fields of one type in the catalogue: display name, table, lamp and picture files, z.
+inline constexpr std::size_t CatalogueFieldsPerType = 5;
+
 // The most luminaire types a catalogue may hold: a bound on memory and on the length of the
 // list for a damaged or hostile file.
 inline constexpr std::size_t MaxCatalogueTypes = 10'000;

@@ -1,23 +1,22 @@
 #include "db/catalogue_append.h"
 
+#include "db/catalogue.h"
+
 #include "db/database_error.h"
 #include "db/field_reader.h"
 #include "text/path_text.h"
+#include "text/utf8.h"
 
 #include <cstdint>
 
 namespace zorvel {
 
-namespace {
-
-constexpr std::uint64_t FieldsPerType = 5;
-constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
-
-} // namespace
+namespace {} // namespace
 
 TextFileStyle StyleOfTextFile(std::string_view bytes) {
     TextFileStyle style;
-    style.coding = bytes.starts_with(Utf8Mark) ? TextCoding::Utf8 : TextCoding::Windows1251;
+    style.coding =
+        bytes.starts_with(text::Utf8ByteOrderMark) ? TextCoding::Utf8 : TextCoding::Windows1251;
     const std::size_t lineBreak = bytes.find_first_of("\r\n");
     if (lineBreak != std::string_view::npos) {
         if (bytes[lineBreak] == '\n') {
@@ -43,7 +42,7 @@ std::string CatalogueWithRow(const std::filesystem::path& file, std::string_view
     const FieldReader::Span countSpan = reader.lastFieldSpan();
     const auto count = static_cast<std::uint64_t>(countField.number);
     FieldReader::Span last = countSpan;
-    for (std::uint64_t i = 0; i < count * FieldsPerType; ++i) {
+    for (std::uint64_t i = 0; i < count * CatalogueFieldsPerType; ++i) {
         reader.NextField();
         last = reader.lastFieldSpan();
     }

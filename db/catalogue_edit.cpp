@@ -1,5 +1,6 @@
 #include "db/catalogue_edit.h"
 
+#include "db/catalogue.h"
 #include "db/database_error.h"
 #include "db/field_reader.h"
 #include "text/path_text.h"
@@ -10,8 +11,6 @@
 namespace zorvel {
 
 namespace {
-
-constexpr std::size_t FieldsPerType = 5;
 
 // Where the count and the fields of the types up to `position` lie in the file: element 0 is
 // the count, element 5 k + 1 the name of type k, element 5 k + 5 its last field.
@@ -29,7 +28,7 @@ std::vector<FieldReader::Span> FieldSpans(const std::filesystem::path& file, std
                             "; it holds " + std::to_string(count));
     }
     std::vector<FieldReader::Span> spans{reader.lastFieldSpan()};
-    for (std::size_t i = 0; i < (position + 1) * FieldsPerType; ++i) {
+    for (std::size_t i = 0; i < (position + 1) * CatalogueFieldsPerType; ++i) {
         reader.NextField();
         spans.push_back(reader.lastFieldSpan());
     }
@@ -50,7 +49,8 @@ std::string CatalogueWithoutRow(const std::filesystem::path& file, std::string_v
     std::uint64_t count = 0;
     const std::vector<FieldReader::Span> spans = FieldSpans(file, bytes, position, count);
     const FieldReader::Span countSpan = spans.front();
-    const std::uint64_t cutFrom = spans[position * FieldsPerType].end; // after the type before
+    const std::uint64_t cutFrom =
+        spans[position * CatalogueFieldsPerType].end; // after the type before
     const std::uint64_t cutTo = spans.back().end;
     std::string result(bytes.substr(0, countSpan.begin));
     result += std::to_string(count - 1);
@@ -63,7 +63,7 @@ std::string CatalogueWithName(const std::filesystem::path& file, std::string_vie
                               std::size_t position, std::string_view quotedName) {
     std::uint64_t count = 0;
     const std::vector<FieldReader::Span> spans = FieldSpans(file, bytes, position, count);
-    const FieldReader::Span name = spans[position * FieldsPerType + 1];
+    const FieldReader::Span name = spans[position * CatalogueFieldsPerType + 1];
     std::string result(bytes.substr(0, name.begin));
     result += quotedName;
     result += bytes.substr(name.end);

@@ -1,5 +1,6 @@
 #include "db/catalogue_rebuild.h"
 
+#include "db/catalogue.h"
 #include "db/database_error.h"
 #include "db/database_import.h"
 #include "db/field_reader.h"
@@ -11,8 +12,6 @@
 namespace zorvel {
 
 namespace {
-
-constexpr std::uint64_t FieldsPerType = 5;
 
 // Where the count and each type's fields lie in the file.
 struct CatalogueLayout {
@@ -32,7 +31,7 @@ CatalogueLayout LayoutOf(const std::filesystem::path& file, std::string_view byt
     const auto count = static_cast<std::uint64_t>(countField.number);
     for (std::uint64_t type = 0; type < count && type < MaxCatalogueTypes; ++type) {
         FieldReader::Span span;
-        for (std::uint64_t field = 0; field < FieldsPerType; ++field) {
+        for (std::uint64_t field = 0; field < CatalogueFieldsPerType; ++field) {
             reader.NextField();
             if (field == 0) {
                 span.begin = reader.lastFieldSpan().begin;

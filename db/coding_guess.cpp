@@ -9,7 +9,6 @@ namespace zorvel {
 
 namespace {
 
-constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 constexpr std::size_t LongestSequence = 4;
 constexpr std::streamsize JudgedBytes = 1024 * 1024;
 
@@ -30,7 +29,7 @@ bool IsCutShortSequence(std::string_view bytes) {
 } // namespace
 
 bool LooksLikeUtf8WithoutMark(std::string_view bytes) {
-    if (bytes.starts_with(Utf8Mark)) {
+    if (bytes.starts_with(text::Utf8ByteOrderMark)) {
         return false;
     }
     bool beyondAscii = false;

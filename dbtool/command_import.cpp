@@ -18,15 +18,6 @@ namespace zorvel::dbtool {
 
 namespace {
 
-std::string LampsText(const LampList& lamps) {
-    std::string text;
-    for (const auto& lamp : lamps) {
-        text += (text.empty() ? "" : "; ") + TerminalText(lamp.LampName) + " " +
-                FormatNumberExact(lamp.LampFlux) + " lm";
-    }
-    return text;
-}
-
 photometry::DirectRatioMethod MethodFrom(std::string_view text) {
     if (text == "fluxcode") {
         return photometry::DirectRatioMethod::FluxCode;

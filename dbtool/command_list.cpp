@@ -9,17 +9,6 @@ namespace zorvel::dbtool {
 
 namespace {
 
-std::string LampsText(const LampList& lamps) {
-    std::string text;
-    for (const auto& lamp : lamps) {
-        if (!text.empty()) {
-            text += "; ";
-        }
-        text += TerminalText(lamp.LampName) + " " + FormatNumberExact(lamp.LampFlux) + " lm";
-    }
-    return text;
-}
-
 // One line per type: "3. name | TABLE LAMPS PICTURE | avg/min 1.1 | lamps: A 1350 lm; B 1050 lm".
 // A type whose lamp list cannot be read is listed with the reason, and the status is then 1.
 int RunList(const CommandContext& context) {

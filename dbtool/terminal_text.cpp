@@ -1,5 +1,6 @@
 #include "dbtool/terminal_text.h"
 
+#include "calc/number_text.h"
 #include "text/utf8.h"
 
 namespace zorvel::dbtool {
@@ -21,6 +22,17 @@ std::string TerminalText(std::string_view utf8) {
         } else {
             text += repaired[i];
         }
+    }
+    return text;
+}
+
+std::string LampsText(const LampList& lamps) {
+    std::string text;
+    for (const auto& lamp : lamps) {
+        if (!text.empty()) {
+            text += "; ";
+        }
+        text += TerminalText(lamp.LampName) + " " + FormatNumberExact(lamp.LampFlux) + " lm";
     }
     return text;
 }

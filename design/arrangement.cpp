@@ -68,11 +68,11 @@ Spacings SpacingsOf(const Arrangement& arrangement, double length, double width)
     return {length / arrangement.perRow, width / arrangement.rows};
 }
 
-Spacings SpacingLimits(const SpacingCriterion& criterion, LuminaireOrientation orientation,
-                       double heightAbovePlane) {
-    const double c0 = criterion.planeC0C180 * heightAbovePlane;
-    const double c90 = criterion.planeC90C270 * heightAbovePlane;
-    if (orientation == LuminaireOrientation::C0AlongRows) {
+Spacings SpacingLimits(const photometry::SpacingCriteria& criterion,
+                       photometry::LuminaireAxis orientation, double heightAbovePlane) {
+    const double c0 = criterion.planeC0 * heightAbovePlane;
+    const double c90 = criterion.planeC90 * heightAbovePlane;
+    if (orientation == photometry::LuminaireAxis::AcrossRoomLength) { // C0 along the rows
         return {c0, c90};
     }
     return {c90, c0};

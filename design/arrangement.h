@@ -1,5 +1,8 @@
 #pragma once
 
+#include "photometry/luminaire_axis.h"
+#include "photometry/spacing_criterion.h"
+
 #include <optional>
 
 namespace zorvel::design {
@@ -36,24 +39,10 @@ struct Spacings {
 };
 Spacings SpacingsOf(const Arrangement& arrangement, double length, double width);
 
-// Which way a luminaire's C0-C180 plane lies in the plan. Luminaires with a long axis usually
-// sit in a row end to end, the long axis (the C90-C270 plane) along the row: C0 across rows.
-enum class LuminaireOrientation {
-    C0AcrossRows, // C0 points along +y
-    C0AlongRows,  // C0 points along +x
-};
-
-// A luminaire's spacing criterion: the largest spacing-to-height ratio, in each of its two
-// main planes, that still lights the working plane evenly.
-struct SpacingCriterion {
-    double planeC0C180 = 0;
-    double planeC90C270 = 0;
-};
-
 // The largest spacings, m: each criterion times the luminaires' height above the working
-// plane, in the plan direction its plane lies in.
-Spacings SpacingLimits(const SpacingCriterion& criterion, LuminaireOrientation orientation,
-                       double heightAbovePlane);
+// plane, in the plan direction its plane lies in (the rows run along the room's length).
+Spacings SpacingLimits(const photometry::SpacingCriteria& criterion,
+                       photometry::LuminaireAxis orientation, double heightAbovePlane);
 
 // Whether the spacings keep within their limits, and which one does not.
 enum class SpacingVerdict {

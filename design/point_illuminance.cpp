@@ -43,11 +43,11 @@ double IntensitySource::At(double cDegrees, double gammaDegrees) const {
     return photometry::IntensityAt(data_, cDegrees, gammaDegrees) * candelaPerFileCandela_;
 }
 
-double AzimuthC(double dx, double dy, LuminaireOrientation orientation) {
+double AzimuthC(double dx, double dy, photometry::LuminaireAxis orientation) {
     // Components along C0 and along C90 (C90 anticlockwise of C0).
     double alongC0 = dx;
     double alongC90 = dy;
-    if (orientation == LuminaireOrientation::C0AcrossRows) {
+    if (orientation == photometry::LuminaireAxis::AlongRoomLength) { // C0 along +y
         alongC0 = dy;
         alongC90 = -dx;
     }

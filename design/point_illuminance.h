@@ -24,7 +24,7 @@ std::vector<PlanPoint> LuminairePositions(const Arrangement& arrangement, double
 struct LuminaireLayout {
     std::vector<PlanPoint> positions;
     double heightAbovePlane = 0; // m, > 0
-    LuminaireOrientation orientation = LuminaireOrientation::C0AcrossRows;
+    photometry::LuminaireAxis orientation = photometry::LuminaireAxis::AlongRoomLength;
 };
 
 // A luminaire's light distribution scaled to the lamps it holds: intensities in cd are the
@@ -45,8 +45,9 @@ private:
 
 // The azimuth C, degrees, of the direction from a luminaire to a point `dx`, `dy` m away in
 // the plan. C is counted from the C0 direction towards the C90 direction, C90 lying 90 degrees
-// anticlockwise of C0 seen from above (from +x towards +y when C0 points along +x).
-double AzimuthC(double dx, double dy, LuminaireOrientation orientation);
+// anticlockwise of C0 seen from above (from +x towards +y when C0 points along +x). C0 points
+// along +y when the luminaires lie along the room's length, along +x when they lie across it.
+double AzimuthC(double dx, double dy, photometry::LuminaireAxis orientation);
 
 // Direct illuminance, lx, at `point` of the working plane from every luminaire of `layout`,
 // by the inverse-square cosine law: the sum of I(C, gamma) * cos(gamma) / distance^2.

@@ -84,6 +84,20 @@ PointCheck CheckPoints(const RoomDesignInput& input, const RoomDesign& room,
     return check;
 }
 
+// The room's UGR from the type's table: the luminaires at the ceiling, each giving the flux of
+// its lamps, the room's own ceiling and wall reflectances.
+std::optional<photometry::RoomUgrRating> RoomGlare(const RoomDesignInput& input) {
+    const LightingDesign& design = input.design;
+    photometry::UgrRoom room;
+    room.length = design.RoomLength;
+    room.width = design.RoomWidth;
+    room.luminaireHeight = design.RoomHeight;
+    room.ceilingReflectance = design.CeilingRefl;
+    room.wallReflectance = design.WallRefl;
+    room.axis = input.orientation;
+    return photometry::RoomUgr(*input.ugrTable, room, input.lampFlux * design.LampsPerLuminaire);
+}
+
 void LayOut(const RoomDesignInput& input, RoomDesign& room) {
     const LightingDesign& design = input.design;
     const double length = design.RoomLength;
@@ -133,6 +147,7 @@ RoomDesign ComputeRoomDesign(const RoomDesignInput& input) {
     RoomDesign room;
     room.limits = LimitsOfRoomType(input.roomTypePosition);
     room.storedAvgToMinRatio = input.avgToMinRatio;
+    room.requiredIlluminance = design.RequiredIlluminance();
     room.utilization = LookupUtilization(input.utilTable, design);
     // The luminaires hang at the ceiling.
     room.heightAbovePlane = design.RoomHeight - design.PlaneHeight;
@@ -147,6 +162,7 @@ RoomDesign ComputeRoomDesign(const RoomDesignInput& input) {
     room.placedIlluminance =
         IlluminanceForCount(design, room.utilization, input.avgToMinRatio, input.lampFlux, count);
     room.lumenAverage = LumenAverage(design, room.utilization, input.lampFlux, count);
+    room.verdicts.illuminance = JudgeIlluminance(room.placedIlluminance, room.requiredIlluminance);
     if (room.proposal) {
         room.proposalIlluminance = IlluminanceForCount(
             design, room.utilization, input.avgToMinRatio, input.lampFlux, room.proposal->Count());
@@ -161,14 +177,19 @@ RoomDesign ComputeRoomDesign(const RoomDesignInput& input) {
     } else {
         room.pointCheck = CheckPoints(input, room, *room.grid);
         room.pointCheckStatus = PointCheckStatus::Done;
+        room.verdicts.uniformity =
+            JudgeUniformity(room.pointCheck->uniformity, room.limits.minUniformity);
+        room.verdicts.avgToMin =
+            JudgeAvgToMin(room.pointCheck->avgToMinRatio, room.storedAvgToMinRatio);
     }
 
     const double average = room.pointCheck ? room.pointCheck->average : room.lumenAverage;
     room.power = ComputePower(count, design.LampsPerLuminaire, input.lampWatts,
                               design.RoomLength * design.RoomWidth, average);
-    if (input.evaluateGlare) {
-        room.glare = input.evaluateGlare(input, room.arrangement);
+    if (input.ugrTable != nullptr) {
+        room.glare = RoomGlare(input);
     }
+    room.verdicts.glare = JudgeGlare(room.glare, room.limits.maxGlareRating);
     return room;
 }
 

@@ -7,11 +7,15 @@
 #include "design/point_illuminance.h"
 #include "design/power.h"
 #include "design/room_limits.h"
+#include "design/verdicts.h"
 #include "photometry/direct_ratio.h"
 #include "photometry/flux_code.h"
+#include "photometry/luminaire_axis.h"
 #include "photometry/photometric_data.h"
+#include "photometry/room_ugr.h"
+#include "photometry/spacing_criterion.h"
+#include "photometry/ugr_table.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,17 +38,6 @@ LuminairePhotometry PrepareLuminairePhotometry(photometry::PhotometricData data,
 // interpolates its factors (the end value below 0.6 and above 5).
 double DirectRatioAt(const photometry::PerRoomIndex& directRatios, double roomIndex);
 
-// Unified glare ratings of the installation, filled by a glare computation that the caller
-// plugs in (RoomDesignInput::evaluateGlare); this library computes none.
-struct GlareRating {
-    double crosswise = 0; // observer looking across the rows
-    double endwise = 0;   // observer looking along the rows
-};
-
-struct RoomDesignInput;
-using GlareEvaluator =
-    std::function<std::optional<GlareRating>(const RoomDesignInput&, const Arrangement&)>;
-
 // Everything a room's lighting design is computed from.
 struct RoomDesignInput {
     const LightingDesign& design;      // room, reflectances, room index, Kz, lamps per luminaire
@@ -54,11 +47,13 @@ struct RoomDesignInput {
     double lampFlux;                   // lm, of one lamp of the chosen kind
     std::optional<double> lampWatts{}; // W of one lamp; unset: unknown
     int roomTypePosition = -1;         // in the room type list; -1: none
-    const LuminairePhotometry* photometry = nullptr;    // none: no point check
-    std::optional<SpacingCriterion> spacingCriterion{}; // none: spacings not checked
-    LuminaireOrientation orientation = LuminaireOrientation::C0AcrossRows;
+    const LuminairePhotometry* photometry = nullptr;               // none: no point check
+    std::optional<photometry::SpacingCriteria> spacingCriterion{}; // none: spacings not checked
+    // Luminaires usually sit end to end in their rows, their length along the rows.
+    photometry::LuminaireAxis orientation = photometry::LuminaireAxis::AlongRoomLength;
     std::optional<Arrangement> arrangement{}; // the user's own instead of the chosen one
-    GlareEvaluator evaluateGlare{};           // empty: no glare ratings
+    // The type's UGR table (the luminaires at the ceiling); none: no glare rating.
+    const photometry::UgrTable* ugrTable = nullptr;
 };
 
 // Why a room got no plan.
@@ -116,7 +111,8 @@ struct RoomDesign {
     // The illuminance of the placed count by the lumen method, as the main window computes it:
     // the minimum under Russian norms, the average under European norms.
     double placedIlluminance = 0;
-    double lumenAverage = 0; // the lumen method's average for the placed count, either norms
+    double lumenAverage = 0;        // the lumen method's average for the placed count, either norms
+    double requiredIlluminance = 0; // lx, of the design's norm system
 
     std::optional<CalculationGrid> grid;
     PointCheckStatus pointCheckStatus = PointCheckStatus::NoLayout;
@@ -127,8 +123,12 @@ struct RoomDesign {
     // type has no photometry). Unset when the lamp wattage is unknown.
     std::optional<PowerFigures> power;
 
-    RoomLimits limits;                // of the room type
-    std::optional<GlareRating> glare; // from RoomDesignInput::evaluateGlare
+    RoomLimits limits; // of the room type
+    // UGR looking along the room's length (along the rows) and across it, from the type's UGR
+    // table; unset without a table or a rating.
+    std::optional<photometry::RoomUgrRating> glare;
+
+    RoomVerdicts verdicts; // of the illuminance, the point check and the glare
 };
 
 // The lighting design of the room of `input`. Never throws on bad numbers: what cannot be

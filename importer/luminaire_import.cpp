@@ -38,7 +38,7 @@ NewLuminaireType PrepareLuminaireType(const ImportRequest& request, const Pictur
         type.avgToMinRatio = request.avgToMinRatio;
         type.lamps = std::move(draft.lamps);
         type.factors = photometry::ComputeFactorTable(data, request.method);
-        type.pictureBytes = picture(PolarCurvesOf(data));
+        type.pictureBytes = picture(photometry::PolarCurvesOf(data));
         if (type.pictureBytes.empty()) {
             const std::string english = "the picture cannot be encoded as JPEG";
             throw ImportError(fileName, 0,

@@ -3,8 +3,8 @@
 #include "calc/factor_rows.h"
 #include "calc/lamp.h"
 #include "db/database_import.h"
-#include "importer/polar_curves.h"
 #include "photometry/direct_ratio_method.h"
+#include "photometry/polar_curves.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,7 +28,7 @@ struct ImportRequest {
 // Draws a luminaire's picture from its light distribution and returns the bytes of a JPEG
 // file, empty when it cannot be encoded. The drawing needs Qt Gui, which the import itself does
 // not use: the caller hands in PolarPictureJpeg (importer/polar_picture.h).
-using PictureMaker = std::function<std::string(const PolarCurves&)>;
+using PictureMaker = std::function<std::string(const photometry::PolarCurves&)>;
 
 // A luminaire type that an import added to a database.
 struct ImportedType {

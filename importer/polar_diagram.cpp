@@ -66,13 +66,13 @@ double Peak(const std::vector<double>& values) {
     return peak;
 }
 
-double PeakOf(const PolarCurves& curves) {
+double PeakOf(const photometry::PolarCurves& curves) {
     return std::max({Peak(curves.c0c180.ahead), Peak(curves.c0c180.behind),
                      Peak(curves.c90c270.ahead), Peak(curves.c90c270.behind)});
 }
 
 // The largest intensity above the horizontal (gamma > 90 degrees).
-double UpwardPeak(const PolarCurves& curves) {
+double UpwardPeak(const photometry::PolarCurves& curves) {
     double peak = 0;
     for (std::size_t i = 0; i < curves.gammas.size(); ++i) {
         if (curves.gammas[i] <= 90) {
@@ -169,7 +169,7 @@ QPen CurvePen(const Strokes& strokes, bool second) {
 // One plane pair as a closed path: along the right half plane from 0 to `maxGamma` degrees,
 // back along the left one.
 QPainterPath CurvePath(const PolarLayout& layout, const std::vector<double>& gammas,
-                       const PlanePair& pair, double scale, double maxGamma) {
+                       const photometry::PlanePair& pair, double scale, double maxGamma) {
     QPainterPath path;
     bool started = false;
     const auto add = [&](std::size_t i, const std::vector<double>& values, int side) {
@@ -256,7 +256,7 @@ void DrawCircleValues(QPainter& painter, const PolarLayout& layout, double step,
 
 } // namespace
 
-bool DrawsAsHalfCircle(const PolarCurves& curves) {
+bool DrawsAsHalfCircle(const photometry::PolarCurves& curves) {
     return UpwardPeak(curves) <= UpwardShareForHalfCircle * PeakOf(curves);
 }
 
@@ -322,7 +322,7 @@ PolarLayout LayOutPolarDiagram(QSizeF box, bool halfCircle) {
     return layout;
 }
 
-void DrawPolarDiagram(QPainter& painter, const QRectF& box, const PolarCurves& curves) {
+void DrawPolarDiagram(QPainter& painter, const QRectF& box, const photometry::PolarCurves& curves) {
     painter.save();
     painter.fillRect(box, Qt::white);
     painter.translate(box.topLeft());

@@ -9,7 +9,7 @@
 
 namespace zorvel::importer {
 
-QImage DrawPolarPicture(const PolarCurves& curves) {
+QImage DrawPolarPicture(const photometry::PolarCurves& curves) {
     const QSize pixels(static_cast<int>(std::lround(PictureBox.width() * PictureDensity)),
                        static_cast<int>(std::lround(PictureBox.height() * PictureDensity)));
     QImage picture(pixels, QImage::Format_RGB32);
@@ -29,7 +29,7 @@ QByteArray JpegBytes(const QImage& picture) {
     return bytes;
 }
 
-std::string PolarPictureJpeg(const PolarCurves& curves) {
+std::string PolarPictureJpeg(const photometry::PolarCurves& curves) {
     const QByteArray bytes = JpegBytes(DrawPolarPicture(curves));
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "importer/polar_curves.h"
+#include "photometry/polar_curves.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -21,13 +21,13 @@ inline constexpr int PictureDensity = 4;
 // The polar intensity diagram of the curves as the database picture: the compact diagram of
 // importer/polar_diagram.h in the proportions of PictureBox, PictureDensity times its pixels.
 // Needs a QGuiApplication (fonts).
-QImage DrawPolarPicture(const PolarCurves& curves);
+QImage DrawPolarPicture(const photometry::PolarCurves& curves);
 
 // The picture as a JPEG file's bytes, as the database stores pictures.
 QByteArray JpegBytes(const QImage& picture);
 
 // The polar intensity diagram as a JPEG file's bytes (empty when it cannot be encoded): what
 // an import is handed to draw a new type's picture. Needs a QGuiApplication.
-std::string PolarPictureJpeg(const PolarCurves& curves);
+std::string PolarPictureJpeg(const photometry::PolarCurves& curves);
 
 } // namespace zorvel::importer

@@ -13,7 +13,7 @@ namespace {
 constexpr ZoneShares ZoneA{0, 0.041, 0.070, 0.100, 0.136, 0.190, 0.315, 0.640, 2.100};
 constexpr ZoneShares ZoneB{0, 0.98, 1.05, 1.12, 1.16, 1.25, 1.25, 1.25, 0.80};
 
-double Degrees(double radians) {
+double DegreesOfRadians(double radians) {
     return radians * 180.0 / std::numbers::pi;
 }
 
@@ -25,7 +25,7 @@ FluxCode FluxCodeOf(const PhotometricData& data) {
         return {};
     }
     const auto shareWithin = [&](double cosGamma) {
-        return 100.0 * ZoneFlux(data, 0, Degrees(std::acos(cosGamma))) / downward;
+        return 100.0 * ZoneFlux(data, 0, DegreesOfRadians(std::acos(cosGamma))) / downward;
     };
     return FluxCode{shareWithin(0.75), shareWithin(0.5), shareWithin(0.25), 100.0};
 }

@@ -41,7 +41,7 @@ std::string Decimal(double value, int decimals) {
     return text == "-0" ? "0" : text;
 }
 
-std::string Millimetres(double metres) {
+std::string MillimetreText(double metres) {
     return Decimal(metres * 1000.0, MillimetreDecimals);
 }
 
@@ -121,7 +121,7 @@ void RefuseBadSize(double metres) {
     }
 }
 
-bool SameAngle(double a, double b) {
+bool SameAngleOnCircle(double a, double b) {
     const double difference = std::fmod(std::abs(a - b), 360.0);
     return std::min(difference, 360.0 - difference) < 1e-9;
 }
@@ -133,7 +133,8 @@ bool MirroredAbout(const PhotometricData& data, double axis) {
         const double mirror = 2 * axis - data.planes[i];
         bool found = false;
         for (std::size_t j = 0; j < data.planes.size() && !found; ++j) {
-            found = SameAngle(data.planes[j], mirror) && data.intensity[j] == data.intensity[i];
+            found =
+                SameAngleOnCircle(data.planes[j], mirror) && data.intensity[j] == data.intensity[i];
         }
         if (!found) {
             return false;
@@ -152,8 +153,8 @@ struct Storage {
 // The stored range the reader expects for `isym`, when the planes fit it.
 bool Fits(const std::vector<double>& planes, const Storage& storage, double from, double to) {
     return storage.count >= 2 && storage.first + storage.count <= planes.size() &&
-           SameAngle(planes[storage.first], from) &&
-           SameAngle(planes[storage.first + storage.count - 1], to);
+           SameAngleOnCircle(planes[storage.first], from) &&
+           SameAngleOnCircle(planes[storage.first + storage.count - 1], to);
 }
 
 Storage ChooseStorage(const PhotometricData& data) {
@@ -268,15 +269,15 @@ std::string WriteLdt(const PhotometricData& data, const LdtDetails& details) {
     lines.Add(data.luminaireNumber);
     lines.Add(details.fileName);
     lines.Add(details.dateAndUser);
-    lines.Add(Millimetres(details.length));
-    lines.Add(Millimetres(details.width));
-    lines.Add(Millimetres(details.height));
-    lines.Add(Millimetres(area.length));
-    lines.Add(Millimetres(area.width));
-    lines.Add(Millimetres(area.heightC0));
-    lines.Add(Millimetres(area.heightC90));
-    lines.Add(Millimetres(area.heightC180));
-    lines.Add(Millimetres(area.heightC270));
+    lines.Add(MillimetreText(details.length));
+    lines.Add(MillimetreText(details.width));
+    lines.Add(MillimetreText(details.height));
+    lines.Add(MillimetreText(area.length));
+    lines.Add(MillimetreText(area.width));
+    lines.Add(MillimetreText(area.heightC0));
+    lines.Add(MillimetreText(area.heightC90));
+    lines.Add(MillimetreText(area.heightC180));
+    lines.Add(MillimetreText(area.heightC270));
     lines.Add(lightOutput > 0 ? 100.0 * output.downward / lightOutput : 0, PercentDecimals);
     lines.Add(100.0 * lightOutput, PercentDecimals);
     lines.Add("1"); // conversion factor: the intensities below are in cd/klm as they stand

@@ -1,5 +1,7 @@
 #include "photometry/light_distribution.h"
 
+#include "photometry/angles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -9,8 +11,6 @@
 namespace zorvel::photometry {
 
 namespace {
-
-constexpr double Radian = std::numbers::pi / 180.0;
 
 // Intensity of one stored plane at gamma: linear between the stored angles, 0 outside them.
 double AlongPlane(const std::vector<double>& gammas, const std::vector<double>& row, double gamma) {

@@ -1,12 +1,13 @@
 #include "photometry/projected_area.h"
 
+#include "photometry/angles.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace zorvel::photometry {
 
 double ProjectedLuminousArea(const LuminousArea& area, double cDegrees, double gammaDegrees) {
-    constexpr double Radian = std::numbers::pi / 180.0;
     const double cosGamma = std::cos(gammaDegrees * Radian);
     const double sinGamma = std::sin(gammaDegrees * Radian);
     if (area.width <= 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "photometry/luminaire_axis.h"
 #include "photometry/ugr_table.h"
 
 #include <optional>
@@ -8,10 +9,6 @@ namespace zorvel::photometry {
 
 // Height of a seated observer's eye above the floor, m.
 inline constexpr double SeatedEyeHeight = 1.2;
-
-// How the luminaires lie: their length (the C90-C270 axis of the photometry) along the room's
-// length or across it.
-enum class LuminaireAxis { AlongRoomLength, AcrossRoomLength };
 
 // A rectangular room as the glare rating needs it.
 struct UgrRoom {

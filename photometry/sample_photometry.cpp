@@ -1,5 +1,6 @@
 #include "photometry/sample_photometry.h"
 
+#include "photometry/angles.h"
 #include "photometry/light_distribution.h"
 
 #include <array>
@@ -13,15 +14,14 @@ namespace zorvel::photometry {
 namespace {
 
 constexpr int GammaSteps = 180; // one degree apart
-constexpr double Radian = std::numbers::pi / 180.0;
 
-double Degrees(double radians) {
+double DegreesFromRadians(double radians) {
     return radians / Radian;
 }
 
 // The limits of the flux code's zones, degrees: cos gamma = 0.75, 0.5, 0.25, 0.
-const std::array<double, 4> ZoneLimits{Degrees(std::acos(0.75)), 60.0, Degrees(std::acos(0.25)),
-                                       90.0};
+const std::array<double, 4> ZoneLimits{DegreesFromRadians(std::acos(0.75)), 60.0,
+                                       DegreesFromRadians(std::acos(0.25)), 90.0};
 
 PhotometricData OnePlane(std::vector<double> row) {
     PhotometricData data;

@@ -1,5 +1,6 @@
 #include "photometry/spacing_criterion.h"
 
+#include "photometry/angles.h"
 #include "photometry/light_distribution.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@ namespace zorvel::photometry {
 
 namespace {
 
-constexpr double Radian = std::numbers::pi / 180.0;
 constexpr double SearchStep = 0.25; // degrees, then halved down to the double's precision
 
 // Above 0 while a point at θ still gets more than half the light a point straight below gets

@@ -1,5 +1,6 @@
 #include "photometry/ugr_table.h"
 
+#include "photometry/angles.h"
 #include "photometry/cie190_factors.h"
 #include "photometry/light_distribution.h"
 #include "photometry/position_index.h"
@@ -17,7 +18,6 @@ namespace zorvel::photometry {
 namespace {
 
 constexpr double Degree = 180.0 / std::numbers::pi;
-constexpr double Radian = std::numbers::pi / 180.0;
 // Height of the luminaires above the eye, m. The table is the same for any height once every
 // length is a multiple of it; the luminous area, in m², needs a real one.
 constexpr double EyeToLuminaires = 2.0;

@@ -11,6 +11,9 @@ inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 // Appends the UTF-8 form of `codePoint` to `out`. Surrogates (U+D800..U+DFFF) and values
 // beyond U+10FFFF are not characters and become U+FFFD.
+// The byte order mark with which some editors begin a UTF-8 file.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 void AppendUtf8(std::string& out, char32_t codePoint);
 
 // One character read from the start of UTF-8 text.

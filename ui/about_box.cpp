@@ -5,6 +5,7 @@
 #include "widgets/fixed_window.h"
 #include "widgets/message_box.h"
 #include "widgets/program_icon.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 #include "widgets/window_placement.h"
 
@@ -15,10 +16,6 @@
 namespace zorvel {
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QLabel* Label(QWidget* box, const QString& name, const QString& text, int x, int y, int width,
               int height) {

@@ -1,7 +1,8 @@
 #include "ui/design_figures.h"
 
-#include "ui/design_source.h"
+#include "design/design_view.h"
 #include "ui/design_texts.h"
+#include "ui/regional_separator.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -44,7 +45,7 @@ QFont BoldFont(QFont font) {
 
 } // namespace
 
-DesignFiguresPanel::DesignFiguresPanel(const DesignView& view, int width, QWidget* parent)
+DesignFiguresPanel::DesignFiguresPanel(const design::DesignView& view, int width, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("DesignFigures"));
     setFixedWidth(width);
@@ -58,7 +59,8 @@ DesignFiguresPanel::DesignFiguresPanel(const DesignView& view, int width, QWidge
     grid->setColumnMinimumWidth(0, MinCaptionWidth);
     column->addLayout(grid);
 
-    const std::vector<FigureLine> lines = ComposeDesignFigures(view.room, view.facts);
+    const std::vector<FigureLine> lines =
+        ComposeDesignFigures(view.room, view.facts, RegionalDecimalSeparator());
     // The captions keep to at most half the panel; the values and verdicts have the rest.
     const QFont captionFont = BoldFont(font());
     const QFontMetrics captionMetrics(captionFont);

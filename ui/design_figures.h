@@ -7,13 +7,15 @@
 
 namespace zorvel {
 
+namespace design {
 struct DesignView;
+} // namespace design
 
 class DesignFiguresPanel : public QWidget {
     Q_OBJECT
 public:
     // `width`: the panel's fixed width, pixels.
-    DesignFiguresPanel(const DesignView& view, int width, QWidget* parent = nullptr);
+    DesignFiguresPanel(const design::DesignView& view, int width, QWidget* parent = nullptr);
 };
 
 } // namespace zorvel

@@ -1,7 +1,8 @@
 #include "ui/design_plan.h"
 
-#include "ui/design_source.h"
+#include "design/design_view.h"
 #include "ui/design_texts.h"
+#include "ui/regional_separator.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -119,7 +120,7 @@ void DrawMinimum(QPainter& painter, const PlanMapping& map, const design::RoomDe
 
 // The luminous opening in the plan, m: its length lies along the C90-C270 plane, which runs
 // along the rows when C0 points across them.
-QSizeF OutlineMetres(const DesignView& view, bool& round) {
+QSizeF OutlineMetres(const design::DesignView& view, bool& round) {
     round = false;
     if (view.photometry->prepared) {
         const photometry::LuminousArea& area = view.photometry->prepared->data.luminousArea;
@@ -132,7 +133,7 @@ QSizeF OutlineMetres(const DesignView& view, bool& round) {
     return {DefaultOutlineMetres, DefaultOutlineMetres};
 }
 
-void DrawLuminaires(QPainter& painter, const PlanMapping& map, const DesignView& view) {
+void DrawLuminaires(QPainter& painter, const PlanMapping& map, const design::DesignView& view) {
     bool round = false;
     const QSizeF outline = OutlineMetres(view, round);
     // At least a few pixels, so that a small downlight in a large hall still shows.
@@ -259,7 +260,7 @@ void DrawLegend(QPainter& painter, const design::RoomDesign& room, QPointF at, d
 
 } // namespace
 
-void PaintRoomPlan(QPainter& painter, const QRectF& area, const DesignView& view) {
+void PaintRoomPlan(QPainter& painter, const QRectF& area, const design::DesignView& view) {
     const design::RoomDesign& room = view.room;
     const LightingDesign& d = view.calculation.design;
     painter.save();
@@ -291,14 +292,15 @@ void PaintRoomPlan(QPainter& painter, const QRectF& area, const DesignView& view
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, std::max(2.0, textHeight * 0.2)));
     painter.drawRect(roomRect);
-    DrawDimensions(painter, map, room, gap, view.facts.decimalSeparator);
+    const std::string decimalSeparator = RegionalDecimalSeparator();
+    DrawDimensions(painter, map, room, gap, decimalSeparator);
     const double foot = roomRect.bottom() + gap * 1.8;
-    DrawScaleBar(painter, map, foot, textHeight, view.facts.decimalSeparator);
+    DrawScaleBar(painter, map, foot, textHeight, decimalSeparator);
     DrawLegend(painter, room, QPointF(roomRect.left(), foot + textHeight * 1.2), textHeight);
     painter.restore();
 }
 
-RoomPlanWidget::RoomPlanWidget(const DesignView& view, QWidget* parent)
+RoomPlanWidget::RoomPlanWidget(const design::DesignView& view, QWidget* parent)
     : QWidget(parent), view_(view) {
     setObjectName(QStringLiteral("DesignPlan"));
     setAccessibleName(QStringLiteral("План помещения"));

@@ -11,20 +11,22 @@ class QRectF;
 
 namespace zorvel {
 
+namespace design {
 struct DesignView;
+} // namespace design
 
 // The outline drawn for a luminaire whose file gives no luminous opening, m.
 inline constexpr double DefaultOutlineMetres = 0.3;
 
 // Paints the plan of `view` into `area` of `painter` (any device: the screen, a picture for the
 // printed sheet). Text sizes follow the area's height.
-void PaintRoomPlan(QPainter& painter, const QRectF& area, const DesignView& view);
+void PaintRoomPlan(QPainter& painter, const QRectF& area, const design::DesignView& view);
 
 // The widget that shows the plan in the design window.
 class RoomPlanWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit RoomPlanWidget(const DesignView& view, QWidget* parent = nullptr);
+    explicit RoomPlanWidget(const design::DesignView& view, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -32,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const DesignView& view_;
+    const design::DesignView& view_;
 };
 
 } // namespace zorvel

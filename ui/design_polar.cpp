@@ -6,7 +6,7 @@
 
 namespace zorvel {
 
-PolarDiagramWidget::PolarDiagramWidget(importer::PolarCurves curves, QSize size, QWidget* parent)
+PolarDiagramWidget::PolarDiagramWidget(photometry::PolarCurves curves, QSize size, QWidget* parent)
     : QWidget(parent), curves_(std::move(curves)) {
     setObjectName(QStringLiteral("DesignPolar"));
     setAccessibleName(QStringLiteral("Кривые силы света"));

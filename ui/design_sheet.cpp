@@ -1,14 +1,16 @@
 #include "ui/design_sheet.h"
 
+#include "design/design_view.h"
 #include "report/calculation_report.h"
 #include "report/print_surface.h"
 #include "report/printer_devices.h"
 #include "report/report_fonts.h"
 #include "ui/design_plan.h"
-#include "ui/design_source.h"
 #include "ui/design_texts.h"
+#include "ui/regional_separator.h"
 #include "widgets/message_box.h"
 #include "widgets/program_icon.h"
+#include "widgets/qt_text.h"
 
 #include <QDir>
 #include <QPainter>
@@ -25,10 +27,6 @@ constexpr double PlanTop = 2.2;
 constexpr double PlanHeight = 4.3;
 constexpr double PlanDotsPerInch = 200; // the plan's picture: sharp enough for print
 
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 void PrintAt(PrintSurface& surface, double x, double y, double points, const QString& text) {
     surface.SetPageX(x);
     surface.SetPageY(y);
@@ -36,7 +34,7 @@ void PrintAt(PrintSurface& surface, double x, double y, double points, const QSt
     surface.PrintOnPage(text);
 }
 
-QPixmap PlanPicture(const DesignView& view) {
+QPixmap PlanPicture(const design::DesignView& view) {
     const QSize size(int((Right - Left) * PlanDotsPerInch), int(PlanHeight * PlanDotsPerInch));
     QPixmap picture(size);
     picture.fill(Qt::white);
@@ -64,10 +62,10 @@ QStringList Wrapped(const QString& text, int characters) {
     return lines;
 }
 
-void DrawHeading(PrintSurface& surface, const DesignView& view) {
-    const LastCalculation& c = view.calculation;
+void DrawHeading(PrintSurface& surface, const design::DesignView& view) {
+    const design::LastCalculation& c = view.calculation;
     const LightingDesign& d = c.design;
-    const std::string& separator = view.facts.decimalSeparator;
+    const std::string decimalSeparator = RegionalDecimalSeparator();
     surface.DrawPagePicture(ProgramIconPixmap(), Left, 0.8, 0.4, 0.4);
     PrintAt(surface, Left + 0.55, 0.78, 18, QStringLiteral("Проект освещения"));
     PrintAt(surface, Left + 0.55, 1.1, 9, QStringLiteral("Zorvel™, версия 2.92c"));
@@ -79,25 +77,25 @@ void DrawHeading(PrintSurface& surface, const DesignView& view) {
     PrintAt(surface, Left, 1.67, 10,
             QStringLiteral("Помещение %1 × %2 м, высота %3 м, рабочая плоскость %4 м; "
                            "коэффициенты отражения %5 / %6 / %7")
-                .arg(Text(ShortDecimals(d.RoomLength, 2, separator)),
-                     Text(ShortDecimals(d.RoomWidth, 2, separator)),
-                     Text(ShortDecimals(d.RoomHeight, 2, separator)),
-                     Text(ShortDecimals(d.PlaneHeight, 2, separator)),
-                     Text(ShortDecimals(d.CeilingRefl, 1, separator)),
-                     Text(ShortDecimals(d.WallRefl, 1, separator)),
-                     Text(ShortDecimals(d.FloorRefl, 1, separator))));
+                .arg(Text(ShortDecimals(d.RoomLength, 2, decimalSeparator)),
+                     Text(ShortDecimals(d.RoomWidth, 2, decimalSeparator)),
+                     Text(ShortDecimals(d.RoomHeight, 2, decimalSeparator)),
+                     Text(ShortDecimals(d.PlaneHeight, 2, decimalSeparator)),
+                     Text(ShortDecimals(d.CeilingRefl, 1, decimalSeparator)),
+                     Text(ShortDecimals(d.WallRefl, 1, decimalSeparator)),
+                     Text(ShortDecimals(d.FloorRefl, 1, decimalSeparator))));
     const bool european = d.NormSystem == EuropeanNorms;
     PrintAt(surface, Left, 1.89, 10,
             QStringLiteral("Нормы %1: %2 освещенность %3 лк, коэффициент запаса %4")
                 .arg(european ? QStringLiteral("европейские") : QStringLiteral("российские"),
                      european ? QStringLiteral("средняя") : QStringLiteral("минимальная"),
-                     Text(ShortDecimals(view.facts.requiredLux, 1, separator)),
-                     Text(ShortDecimals(d.SafetyFactor, 2, separator))));
+                     Text(ShortDecimals(view.room.requiredIlluminance, 1, decimalSeparator)),
+                     Text(ShortDecimals(d.SafetyFactor, 2, decimalSeparator))));
 }
 
 } // namespace
 
-void DrawDesignSheet(PrintSurface& surface, const DesignView& view) {
+void DrawDesignSheet(PrintSurface& surface, const design::DesignView& view) {
     InstallReportFonts();
     surface.BeginPage(nullptr, true, SheetWidth, SheetHeight);
     surface.SetPageFont(ReportFontFace);
@@ -107,7 +105,8 @@ void DrawDesignSheet(PrintSurface& surface, const DesignView& view) {
     double y = PlanTop + PlanHeight + 0.15;
     surface.DrawPageLine(Left, y, Right, y);
     y += 0.1;
-    for (const FigureLine& line : ComposeDesignFigures(view.room, view.facts)) {
+    for (const FigureLine& line :
+         ComposeDesignFigures(view.room, view.facts, RegionalDecimalSeparator())) {
         PrintAt(surface, Left, y, 9, Text(line.caption) + QLatin1Char(':'));
         for (const QString& part : Wrapped(Text(line.value), 62)) {
             PrintAt(surface, ValueColumn, y, 9, part);
@@ -136,7 +135,7 @@ void DrawDesignSheet(PrintSurface& surface, const DesignView& view) {
     surface.FinishPage();
 }
 
-void PrintDesignSheet(QWidget* owner, const DesignView& view,
+void PrintDesignSheet(QWidget* owner, const design::DesignView& view,
                       const ReportEnvironment& environment) {
     std::unique_ptr<PrinterDevice> printer =
         environment.openDefaultPrinter ? environment.openDefaultPrinter() : nullptr;
@@ -159,7 +158,7 @@ void PrintDesignSheet(QWidget* owner, const DesignView& view,
     }
 }
 
-void SaveDesignSheetAsPdf(QWidget* owner, const DesignView& view,
+void SaveDesignSheetAsPdf(QWidget* owner, const design::DesignView& view,
                           const ReportEnvironment& environment) {
     const QString fileName =
         environment.choosePdfFile ? environment.choosePdfFile(owner) : QString();

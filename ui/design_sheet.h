@@ -8,7 +8,9 @@ class QWidget;
 namespace zorvel {
 
 class PrintSurface;
+namespace design {
 struct DesignView;
+} // namespace design
 struct ReportEnvironment;
 
 // A4 in inches.
@@ -16,14 +18,15 @@ inline constexpr double SheetWidth = 8.27;
 inline constexpr double SheetHeight = 11.69;
 
 // The whole sheet: BeginPage on the printer, the sheet, FinishPage.
-void DrawDesignSheet(PrintSurface& surface, const DesignView& view);
+void DrawDesignSheet(PrintSurface& surface, const design::DesignView& view);
 
 // On the default printer on A4 paper; a missing or failing printer is told to the user, who
 // can save the sheet as PDF instead.
-void PrintDesignSheet(QWidget* owner, const DesignView& view, const ReportEnvironment& environment);
+void PrintDesignSheet(QWidget* owner, const design::DesignView& view,
+                      const ReportEnvironment& environment);
 
 // Asks for a file name and writes the sheet there as an A4 PDF file.
-void SaveDesignSheetAsPdf(QWidget* owner, const DesignView& view,
+void SaveDesignSheetAsPdf(QWidget* owner, const design::DesignView& view,
                           const ReportEnvironment& environment);
 
 } // namespace zorvel

@@ -8,6 +8,8 @@
 namespace zorvel {
 
 using design::Arrangement;
+using design::DesignFacts;
+using design::NormVerdict;
 using design::RoomDesign;
 using design::SpacingVerdict;
 
@@ -28,13 +30,13 @@ double Rounded(double value, int decimals) {
     return std::round(value * scale) / scale;
 }
 
-std::string Metres(double value, std::string_view separator) {
-    return ShortDecimals(value, 2, separator) + " м";
+std::string Metres(double value, std::string_view decimalSeparator) {
+    return ShortDecimals(value, 2, decimalSeparator) + " м";
 }
 
 // Whole lux; below 10 lx to tenths.
-std::string Lux(double value, std::string_view separator) {
-    return ShortDecimals(value, std::fabs(value) < 10 ? 1 : 0, separator) + " лк";
+std::string Lux(double value, std::string_view decimalSeparator) {
+    return ShortDecimals(value, std::fabs(value) < 10 ? 1 : 0, decimalSeparator) + " лк";
 }
 
 const char* LuxKind(NormSystemKind norms) {
@@ -45,7 +47,22 @@ std::string CapitalisedLuxKind(NormSystemKind norms) {
     return norms == EuropeanNorms ? "Средняя" : "Минимальная";
 }
 
-FigureLine Layout(const RoomDesign& room, const DesignFacts& facts) {
+// How a judged figure is marked: a figure without a limit is only information.
+VerdictKind KindOf(NormVerdict judged) {
+    switch (judged) {
+    case NormVerdict::Met:
+        return VerdictKind::Met;
+    case NormVerdict::NotMet:
+        return VerdictKind::NotMet;
+    case NormVerdict::NotRated:
+    case NormVerdict::NoLimit:
+        break;
+    }
+    return VerdictKind::Info;
+}
+
+FigureLine Layout(const RoomDesign& room, const DesignFacts& facts,
+                  std::string_view decimalSeparator) {
     FigureLine line{"Размещение", "", {}};
     if (room.layoutStatus == design::LayoutStatus::NoCount) {
         line.value = "не построено";
@@ -65,32 +82,31 @@ FigureLine Layout(const RoomDesign& room, const DesignFacts& facts) {
     if (placed == facts.calculatedCount) {
         line.verdict = {"Как в расчете", VerdictKind::Info};
     } else {
-        line.verdict = {"В расчете " +
-                            ShortDecimals(facts.calculatedCount, 2, facts.decimalSeparator) +
+        line.verdict = {"В расчете " + ShortDecimals(facts.calculatedCount, 2, decimalSeparator) +
                             " шт.: ряды дополнены до ровных",
                         VerdictKind::Info};
     }
     return line;
 }
 
-FigureLine PlacedIlluminance(const RoomDesign& room, const DesignFacts& facts) {
+FigureLine PlacedIlluminance(const RoomDesign& room, const DesignFacts& facts,
+                             std::string_view decimalSeparator) {
     const int placed = room.arrangement.Count();
     return {"Освещенность при " + std::to_string(placed) + " " +
                 PluralForm(placed, "светильнике", "светильниках", "светильниках"),
-            std::string(LuxKind(facts.norms)) + " " +
-                Lux(room.placedIlluminance, facts.decimalSeparator),
-            IlluminanceVerdict(room.placedIlluminance, facts.requiredLux, facts.norms,
-                               facts.decimalSeparator)};
+            std::string(LuxKind(facts.norms)) + " " + Lux(room.placedIlluminance, decimalSeparator),
+            IlluminanceVerdict(room.verdicts.illuminance, room.placedIlluminance,
+                               room.requiredIlluminance, facts.norms, decimalSeparator)};
 }
 
-FigureLine SpacingLine(const RoomDesign& room, std::string_view separator) {
-    std::string value = Metres(room.spacings.alongRows, separator) + " / " +
-                        Metres(room.spacings.acrossRows, separator);
+FigureLine SpacingLine(const RoomDesign& room, std::string_view decimalSeparator) {
+    std::string value = Metres(room.spacings.alongRows, decimalSeparator) + " / " +
+                        Metres(room.spacings.acrossRows, decimalSeparator);
     if (room.spacingLimits) {
-        value += "; допустимо " + Metres(room.spacingLimits->alongRows, separator) + " / " +
-                 Metres(room.spacingLimits->acrossRows, separator) + " (SC × h)";
+        value += "; допустимо " + Metres(room.spacingLimits->alongRows, decimalSeparator) + " / " +
+                 Metres(room.spacingLimits->acrossRows, decimalSeparator) + " (SC × h)";
     }
-    return {"Шаг вдоль рядов / между рядами", value, SpacingVerdictText(room, separator)};
+    return {"Шаг вдоль рядов / между рядами", value, SpacingVerdictText(room, decimalSeparator)};
 }
 
 std::string SpacingReason(SpacingVerdict verdict) {
@@ -108,11 +124,12 @@ std::string SpacingReason(SpacingVerdict verdict) {
     return {};
 }
 
-FigureLine ProposalLine(const RoomDesign& room, const DesignFacts& facts) {
+FigureLine ProposalLine(const RoomDesign& room, const DesignFacts& facts,
+                        std::string_view decimalSeparator) {
     std::string value = ArrangementText(*room.proposal);
     if (room.proposalIlluminance) {
         value += ", " + std::string(LuxKind(facts.norms)) + " " +
-                 Lux(*room.proposalIlluminance, facts.decimalSeparator);
+                 Lux(*room.proposalIlluminance, decimalSeparator);
     }
     return {"Предложение", value, {SpacingReason(room.spacingVerdict), VerdictKind::Info}};
 }
@@ -132,7 +149,7 @@ std::string PointCheckProblem(design::PointCheckStatus status) {
     return {};
 }
 
-void AddPointFigures(const RoomDesign& room, std::string_view separator,
+void AddPointFigures(const RoomDesign& room, std::string_view decimalSeparator,
                      std::vector<FigureLine>& lines) {
     if (!room.pointCheck) {
         lines.push_back({"Освещенность в точках",
@@ -145,38 +162,42 @@ void AddPointFigures(const RoomDesign& room, std::string_view separator,
     if (room.grid) {
         grid = "Сетка " + std::to_string(room.grid->xs.size()) + " × " +
                std::to_string(room.grid->ys.size()) + " точек, шаг " +
-               Metres(room.grid->spacing, separator);
+               Metres(room.grid->spacing, decimalSeparator);
     }
     lines.push_back({"Eмин / Eср / Eмакс",
                      WholeNumberText(check.minimum) + " / " + WholeNumberText(check.average) +
-                         " / " + Lux(check.maximum, separator),
+                         " / " + Lux(check.maximum, decimalSeparator),
                      {grid, VerdictKind::Info}});
-    lines.push_back({"Равномерность U₀", FixedDecimals(check.uniformity, 2, separator),
-                     UniformityVerdict(check.uniformity, room.limits.minUniformity, separator)});
+    lines.push_back({"Равномерность U₀", FixedDecimals(check.uniformity, 2, decimalSeparator),
+                     UniformityVerdict(room.verdicts.uniformity, check.uniformity,
+                                       room.limits.minUniformity, decimalSeparator)});
     lines.push_back({"z = Eср / Eмин: расчет / база",
-                     FixedDecimals(check.avgToMinRatio, 2, separator) + " / " +
-                         ShortDecimals(room.storedAvgToMinRatio, 2, separator),
-                     AvgToMinVerdict(check.avgToMinRatio, room.storedAvgToMinRatio, separator)});
+                     FixedDecimals(check.avgToMinRatio, 2, decimalSeparator) + " / " +
+                         ShortDecimals(room.storedAvgToMinRatio, 2, decimalSeparator),
+                     AvgToMinVerdict(room.verdicts.avgToMin, check.avgToMinRatio,
+                                     room.storedAvgToMinRatio, decimalSeparator)});
 }
 
-FigureLine GlareLine(const RoomDesign& room, std::string_view separator) {
+FigureLine GlareLine(const RoomDesign& room, std::string_view decimalSeparator) {
     std::string value = "не рассчитан";
     if (room.glare) {
-        value = "вдоль " + FixedDecimals(room.glare->endwise, 1, separator) + " / поперек " +
-                FixedDecimals(room.glare->crosswise, 1, separator);
+        value = "вдоль " + FixedDecimals(room.glare->alongLength, 1, decimalSeparator) +
+                " / поперек " + FixedDecimals(room.glare->acrossLength, 1, decimalSeparator);
     }
-    return {"UGR", value, GlareVerdict(room.glare, room.limits.maxGlareRating, separator)};
+    return {"UGR", value,
+            GlareVerdict(room.verdicts.glare, room.glare, room.limits.maxGlareRating,
+                         decimalSeparator)};
 }
 
-FigureLine PowerLine(const RoomDesign& room, std::string_view separator) {
+FigureLine PowerLine(const RoomDesign& room, std::string_view decimalSeparator) {
     if (!room.power) {
         return {"Мощность", "нет данных", {"Мощность ламп не указана", VerdictKind::Info}};
     }
     const design::PowerFigures& power = *room.power;
     std::string value = WholeNumberText(power.watts) + " Вт; " +
-                        FixedDecimals(power.wattsPerSquareMetre, 1, separator) + " Вт/м²";
+                        FixedDecimals(power.wattsPerSquareMetre, 1, decimalSeparator) + " Вт/м²";
     if (power.wattsPerSquareMetrePer100Lux) {
-        value += "; " + FixedDecimals(*power.wattsPerSquareMetrePer100Lux, 2, separator) +
+        value += "; " + FixedDecimals(*power.wattsPerSquareMetrePer100Lux, 2, decimalSeparator) +
                  " Вт/м² на 100 лк";
     }
     return {"Мощность", value, {}};
@@ -251,54 +272,58 @@ Verdict SpacingVerdictText(const RoomDesign& room, std::string_view decimalSepar
     return {};
 }
 
-Verdict UniformityVerdict(double uniformity, std::optional<double> minUniformity,
-                          std::string_view decimalSeparator) {
-    if (!minUniformity) {
-        return {"Предел для помещения не задан", VerdictKind::Info};
-    }
-    if (Rounded(uniformity, 2) >= *minUniformity) {
-        return {NormMetText, VerdictKind::Met};
+Verdict UniformityVerdict(NormVerdict judged, double uniformity,
+                          std::optional<double> minUniformity, std::string_view decimalSeparator) {
+    switch (judged) {
+    case NormVerdict::NotRated: // worded only after a point check, which judges it
+    case NormVerdict::NoLimit:
+        return {"Предел для помещения не задан", KindOf(judged)};
+    case NormVerdict::Met:
+        return {NormMetText, KindOf(judged)};
+    case NormVerdict::NotMet:
+        break;
     }
     return {"U₀ " + FixedDecimals(uniformity, 2, decimalSeparator) + " ниже допустимого " +
-                ShortDecimals(*minUniformity, 2, decimalSeparator),
-            VerdictKind::NotMet};
+                ShortDecimals(minUniformity.value_or(0), 2, decimalSeparator),
+            KindOf(judged)};
 }
 
-Verdict GlareVerdict(const std::optional<design::GlareRating>& glare,
+Verdict GlareVerdict(NormVerdict judged, const std::optional<photometry::RoomUgrRating>& glare,
                      std::optional<double> maxGlareRating, std::string_view decimalSeparator) {
-    if (!glare) {
-        return {"Блескость не оценена", VerdictKind::Info};
+    switch (judged) {
+    case NormVerdict::NotRated:
+        return {"Блескость не оценена", KindOf(judged)};
+    case NormVerdict::NoLimit:
+        return {"Предел для помещения не задан", KindOf(judged)};
+    case NormVerdict::Met:
+        return {NormMetText, KindOf(judged)};
+    case NormVerdict::NotMet:
+        break;
     }
-    if (!maxGlareRating) {
-        return {"Предел для помещения не задан", VerdictKind::Info};
-    }
-    const double worst = Rounded(std::max(glare->crosswise, glare->endwise), 1);
-    if (worst <= *maxGlareRating) {
-        return {NormMetText, VerdictKind::Met};
-    }
+    const double worst = glare ? Rounded(std::max(glare->alongLength, glare->acrossLength), 1) : 0;
     return {"UGR " + FixedDecimals(worst, 1, decimalSeparator) + " выше допустимого " +
-                ShortDecimals(*maxGlareRating, 1, decimalSeparator),
-            VerdictKind::NotMet};
+                ShortDecimals(maxGlareRating.value_or(0), 1, decimalSeparator),
+            KindOf(judged)};
 }
 
-Verdict IlluminanceVerdict(double placedLux, double requiredLux, NormSystemKind norms,
-                           std::string_view decimalSeparator) {
-    const int decimals = std::fabs(placedLux) < 10 ? 1 : 0;
-    if (Rounded(placedLux, decimals) >= requiredLux) {
-        return {NormMetText, VerdictKind::Met};
+Verdict IlluminanceVerdict(NormVerdict judged, double placedLux, double requiredLux,
+                           NormSystemKind norms, std::string_view decimalSeparator) {
+    if (judged == NormVerdict::Met) {
+        return {NormMetText, KindOf(judged)};
     }
     return {CapitalisedLuxKind(norms) + " освещенность " + Lux(placedLux, decimalSeparator) +
                 " ниже нормы " + Lux(requiredLux, decimalSeparator),
-            VerdictKind::NotMet};
+            KindOf(judged)};
 }
 
-Verdict AvgToMinVerdict(double computed, double stored, std::string_view decimalSeparator) {
-    if (Rounded(computed, 2) <= stored) {
-        return {"Не больше принятого в расчете: минимум обеспечен", VerdictKind::Met};
+Verdict AvgToMinVerdict(NormVerdict judged, double computed, double stored,
+                        std::string_view decimalSeparator) {
+    if (judged == NormVerdict::Met) {
+        return {"Не больше принятого в расчете: минимум обеспечен", KindOf(judged)};
     }
     return {"z " + FixedDecimals(computed, 2, decimalSeparator) + " больше принятого " +
                 ShortDecimals(stored, 2, decimalSeparator) + ": минимум ниже расчетного",
-            VerdictKind::NotMet};
+            KindOf(judged)};
 }
 
 std::string LimitsSourceText(NormSystemKind norms) {
@@ -308,22 +333,23 @@ std::string LimitsSourceText(NormSystemKind norms) {
     return "Расчет по российским нормам; пределы UGR и U₀ взяты из EN 12464-1:2021.";
 }
 
-std::vector<FigureLine> ComposeDesignFigures(const RoomDesign& room, const DesignFacts& facts) {
+std::vector<FigureLine> ComposeDesignFigures(const RoomDesign& room, const DesignFacts& facts,
+                                             std::string_view decimalSeparator) {
     std::vector<FigureLine> lines;
-    lines.push_back(Layout(room, facts));
+    lines.push_back(Layout(room, facts, decimalSeparator));
     if (room.layoutStatus != design::LayoutStatus::LaidOut) {
         return lines;
     }
-    lines.push_back(PlacedIlluminance(room, facts));
-    lines.push_back(SpacingLine(room, facts.decimalSeparator));
+    lines.push_back(PlacedIlluminance(room, facts, decimalSeparator));
+    lines.push_back(SpacingLine(room, decimalSeparator));
     if (room.proposal) {
-        lines.push_back(ProposalLine(room, facts));
+        lines.push_back(ProposalLine(room, facts, decimalSeparator));
     }
     if (facts.hasPhotometry) {
-        AddPointFigures(room, facts.decimalSeparator, lines);
-        lines.push_back(GlareLine(room, facts.decimalSeparator));
+        AddPointFigures(room, decimalSeparator, lines);
+        lines.push_back(GlareLine(room, decimalSeparator));
     }
-    lines.push_back(PowerLine(room, facts.decimalSeparator));
+    lines.push_back(PowerLine(room, decimalSeparator));
     return lines;
 }
 

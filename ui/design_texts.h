@@ -7,7 +7,9 @@
 // checked apart from any window.
 
 #include "calc/lighting_design.h"
+#include "design/design_view.h"
 #include "design/room_design.h"
+#include "design/verdicts.h"
 
 #include <optional>
 #include <string>
@@ -49,21 +51,25 @@ std::string ArrangementText(const design::Arrangement& arrangement);
 // The spacings against SC x h: within, or which one is too wide and by how much.
 Verdict SpacingVerdictText(const design::RoomDesign& room, std::string_view decimalSeparator);
 
+// The words of the design's verdict `judged` (see design/verdicts.h) on each figure.
+
 // U0 against the room type's lowest uniformity (none: the norm sets none).
-Verdict UniformityVerdict(double uniformity, std::optional<double> minUniformity,
-                          std::string_view decimalSeparator);
+Verdict UniformityVerdict(design::NormVerdict judged, double uniformity,
+                          std::optional<double> minUniformity, std::string_view decimalSeparator);
 
 // The worse of the two UGR views against the room type's highest rating.
-Verdict GlareVerdict(const std::optional<design::GlareRating>& glare,
+Verdict GlareVerdict(design::NormVerdict judged,
+                     const std::optional<photometry::RoomUgrRating>& glare,
                      std::optional<double> maxGlareRating, std::string_view decimalSeparator);
 
 // The placed count's illuminance (the minimum under Russian norms, the average under European
 // ones) against the required one.
-Verdict IlluminanceVerdict(double placedLux, double requiredLux, NormSystemKind norms,
-                           std::string_view decimalSeparator);
+Verdict IlluminanceVerdict(design::NormVerdict judged, double placedLux, double requiredLux,
+                           NormSystemKind norms, std::string_view decimalSeparator);
 
 // The point check's z = Eavg / Emin against the type's stored z.
-Verdict AvgToMinVerdict(double computed, double stored, std::string_view decimalSeparator);
+Verdict AvgToMinVerdict(design::NormVerdict judged, double computed, double stored,
+                        std::string_view decimalSeparator);
 
 // Where the limits of UGR and U0 come from, naming EN 12464-1:2021; under Russian norms, that
 // they are the European standard's.
@@ -75,19 +81,6 @@ extern const char* const NoPhotometryText;
 // The hint shown before any Calculate.
 extern const char* const CalculateFirstText;
 
-// What the figures are made from besides the design itself.
-struct DesignFacts {
-    double calculatedCount = 0; // the count of the last Calculate (computed or typed)
-    double requiredLux = 0;     // of the current norm system
-    NormSystemKind norms = RussianNorms;
-    bool hasPhotometry = false;
-    bool roomTypeChosen = false;
-    std::string photometryProblem; // why a type's photometric file was not used; empty: none
-    // The regional decimal separator every number is written with; the window sets it from the
-    // system's regional settings.
-    std::string decimalSeparator = ".";
-};
-
 // One line of the figures: "Равномерность U₀" | "0,72" | "Норма выполнена".
 struct FigureLine {
     std::string caption;
@@ -97,11 +90,12 @@ struct FigureLine {
 
 // Every figure of `room`, in the order the window and the sheet show them.
 std::vector<FigureLine> ComposeDesignFigures(const design::RoomDesign& room,
-                                             const DesignFacts& facts);
+                                             const design::DesignFacts& facts,
+                                             std::string_view decimalSeparator);
 
 // The notes under the figures: the source of the limits, and the photometry line when the
 // type has none.
 std::vector<std::string> ComposeDesignNotes(const design::RoomDesign& room,
-                                            const DesignFacts& facts);
+                                            const design::DesignFacts& facts);
 
 } // namespace zorvel

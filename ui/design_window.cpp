@@ -8,11 +8,14 @@
 #include "ui/design_sheet.h"
 #include "ui/design_texts.h"
 #include "ui/regional_separator.h"
+
 #include "widgets/control_events.h"
 #include "widgets/program_icon.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 #include "widgets/window_font.h"
 #include "widgets/window_placement.h"
+#include <filesystem>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,10 +25,6 @@
 namespace zorvel {
 
 namespace {
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 // The system's printer, and the save dialog proposing the design's own file name.
 ReportEnvironment DesignEnvironment() {
@@ -39,8 +38,9 @@ ReportEnvironment DesignEnvironment() {
 
 } // namespace
 
-DesignWindow::DesignWindow(QWidget* owner, const std::optional<LastCalculation>& calculation,
-                           TypePhotometryCache& photometry)
+DesignWindow::DesignWindow(QWidget* owner,
+                           const std::optional<design::LastCalculation>& calculation,
+                           design::TypePhotometryCache& photometry)
     : QDialog(owner), environment_(DesignEnvironment) {
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QStringLiteral("Проект освещения"));
@@ -53,9 +53,10 @@ DesignWindow::DesignWindow(QWidget* owner, const std::optional<LastCalculation>&
     column_ = new QVBoxLayout(this);
     buttons_ = new QHBoxLayout;
     if (calculation) {
-        view_ = std::make_unique<DesignView>(
-            ComputeDesignView(*calculation, photometry.For(calculation->type)));
-        view_->facts.decimalSeparator = RegionalDecimalSeparator();
+        // The database is the working directory.
+        const std::filesystem::path databaseFolder;
+        view_ = std::make_unique<design::DesignView>(design::ComputeDesignView(
+            *calculation, photometry.For(databaseFolder, calculation->type)));
         BuildDesign();
     } else {
         BuildHint();
@@ -78,9 +79,9 @@ void DesignWindow::BuildHint() {
 }
 
 void DesignWindow::BuildDesign() {
-    const LastCalculation& c = view_->calculation;
+    const design::LastCalculation& c = view_->calculation;
     const LightingDesign& d = c.design;
-    const std::string& separator = view_->facts.decimalSeparator;
+    const std::string decimalSeparator = RegionalDecimalSeparator();
     auto* heading = new QLabel(this);
     heading->setObjectName(QStringLiteral("DesignHeading"));
     heading->setWordWrap(true);
@@ -89,11 +90,11 @@ void DesignWindow::BuildDesign() {
                        "плоскость %7 м; h = %8 м")
             .arg(Text(c.type.DisplayName).toHtmlEscaped(),
                  Text(WholeNumberText(d.LampsPerLuminaire)), Text(c.lamp.LampName).toHtmlEscaped(),
-                 Text(ShortDecimals(d.RoomLength, 2, separator)),
-                 Text(ShortDecimals(d.RoomWidth, 2, separator)),
-                 Text(ShortDecimals(d.RoomHeight, 2, separator)),
-                 Text(ShortDecimals(d.PlaneHeight, 2, separator)),
-                 Text(ShortDecimals(view_->room.heightAbovePlane, 2, separator))));
+                 Text(ShortDecimals(d.RoomLength, 2, decimalSeparator)),
+                 Text(ShortDecimals(d.RoomWidth, 2, decimalSeparator)),
+                 Text(ShortDecimals(d.RoomHeight, 2, decimalSeparator)),
+                 Text(ShortDecimals(d.PlaneHeight, 2, decimalSeparator)),
+                 Text(ShortDecimals(view_->room.heightAbovePlane, 2, decimalSeparator))));
     column_->addWidget(heading);
 
     auto* body = new QHBoxLayout;
@@ -125,7 +126,7 @@ void DesignWindow::AddPolarDiagram(QVBoxLayout* side) {
     caption->setFont(bold);
     side->addSpacing(Twips(120));
     side->addWidget(caption);
-    const importer::PolarCurves& curves = view_->photometry->polarCurves;
+    const photometry::PolarCurves& curves = view_->photometry->polarCurves;
     // The half diagram of a luminaire without upward light needs little more than half the height.
     const int height = Twips(importer::DrawsAsHalfCircle(curves) ? 2800 : 3150);
     side->addWidget(new PolarDiagramWidget(curves, QSize(Twips(4500), height), this), 0,

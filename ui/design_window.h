@@ -4,8 +4,8 @@
 // plan to scale beside its figures and verdicts, printed on one A4 sheet by "Печать". Modal,
 // centred on the main window, created afresh for each opening and destroyed when closed.
 
-#include "ui/design_source.h"
-#include "ui/photometry_cache.h"
+#include "design/design_view.h"
+#include "design/photometry_cache.h"
 
 #include <QDialog>
 
@@ -27,12 +27,12 @@ public:
     // Computes the design of `calculation` (none: before any Calculate, the window only says
     // to calculate first), with the type's photometry from `photometry`, which reads the
     // photometric file only when it does not yet hold that type's.
-    DesignWindow(QWidget* owner, const std::optional<LastCalculation>& calculation,
-                 TypePhotometryCache& photometry);
+    DesignWindow(QWidget* owner, const std::optional<design::LastCalculation>& calculation,
+                 design::TypePhotometryCache& photometry);
     ~DesignWindow() override;
 
     // The design shown; null before any Calculate.
-    const DesignView* View() const { return view_.get(); }
+    const design::DesignView* View() const { return view_.get(); }
 
     // Where "Печать" and "Сохранить в PDF..." go; the system's printer and save dialog unless
     // a test puts in its own.
@@ -49,7 +49,7 @@ private:
     void Print();
     void SavePdf();
 
-    std::unique_ptr<DesignView> view_;
+    std::unique_ptr<design::DesignView> view_;
     std::function<ReportEnvironment()> environment_;
     QHBoxLayout* buttons_ = nullptr;
     QVBoxLayout* column_ = nullptr;

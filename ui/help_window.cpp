@@ -7,6 +7,7 @@
 #include "ui/tip_window.h"
 #include "widgets/control_events.h"
 #include "widgets/fixed_window.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 #include "widgets/window_placement.h"
 #include "widgets/wrapping_check_box.h"
@@ -25,11 +26,7 @@ namespace zorvel {
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QPushButton* Button(QWidget* window, const char* name, const char* caption, int x, int y) {
+QPushButton* HelpButton(QWidget* window, const char* name, const char* caption, int x, int y) {
     auto* button = new QPushButton(U(caption), window);
     button->setObjectName(QLatin1String(name));
     // No default button, not even the focused one standing in for it (see keyPressEvent).
@@ -78,9 +75,9 @@ HelpScreen::HelpScreen(QWidget* owner) : QDialog(owner) {
     HelpInfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     PlaceTwips(HelpInfo_, 240, 240, 4212, 4812);
 
-    Helpok_ = Button(this, "Helpok", "OK", 4680, 240);
-    HelpButt_ = Button(this, "HelpButt", "О программе...", 4680, 840);
-    Tipofday_ = Button(this, "Tipofday", "Совет дня...", 4680, 3840);
+    Helpok_ = HelpButton(this, "Helpok", "OK", 4680, 240);
+    HelpButt_ = HelpButton(this, "HelpButt", "О программе...", 4680, 840);
+    Tipofday_ = HelpButton(this, "Tipofday", "Совет дня...", 4680, 3840);
 
     // The caption takes two lines in the box's width.
     chkLoadTipsAtStartup_ = new WrappingCheckBox(U("&Показывать советы при запуске"), this);

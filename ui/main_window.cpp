@@ -1,15 +1,16 @@
 #include "ui/main_window.h"
 
+#include "calc/count_explanation.h"
 #include "calc/illuminance.h"
 #include "calc/luminaire_count.h"
 #include "calc/number_text.h"
-#include "ui/count_explanation.h"
 #include "ui/main_window_accessibility.h"
 #include "ui/regional_separator.h"
 #include "ui/window_error_reporter.h"
 #include "widgets/control_colours.h"
 #include "widgets/control_events.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +25,6 @@ namespace {
 
 double ParseBox(const QLineEdit* box) {
     return ParseNumber(box->text().toStdString());
-}
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
 }
 
 // The step of the selected button of a reflectance group.
@@ -174,13 +171,13 @@ void Zorvel::Calculate() {
 
 void Zorvel::RememberCalculation(double count) {
     const auto lampPosition = std::size_t(c_.Lampname->currentIndex());
-    lastCalculation_ = LastCalculation{design_,
-                                       *utilTable_,
-                                       catalogue_[std::size_t(c_.Luminame->currentIndex())],
-                                       int(lampPosition),
-                                       lampList_[lampPosition],
-                                       c_.Appname->currentIndex(),
-                                       count};
+    lastCalculation_ = design::LastCalculation{design_,
+                                               *utilTable_,
+                                               catalogue_[std::size_t(c_.Luminame->currentIndex())],
+                                               int(lampPosition),
+                                               lampList_[lampPosition],
+                                               c_.Appname->currentIndex(),
+                                               count};
 }
 
 std::optional<double> Zorvel::CalcCountIntoNolums() {

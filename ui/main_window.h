@@ -5,10 +5,10 @@
 #include "calc/util_table.h"
 #include "db/catalogue.h"
 #include "db/luminaire_files.h"
-#include "ui/design_source.h"
+#include "design/design_view.h"
+#include "design/photometry_cache.h"
 #include "ui/help_window_holder.h"
 #include "ui/main_window_layout.h"
-#include "ui/photometry_cache.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -58,7 +58,9 @@ public:
     void PrintReport();
 
     // The inputs and the count of the last successful Calculate; none before the first.
-    const std::optional<LastCalculation>& lastCalculation() const { return lastCalculation_; }
+    const std::optional<design::LastCalculation>& lastCalculation() const {
+        return lastCalculation_;
+    }
     // F2 and a double-click on the luminaire picture: the window "Проект освещения" of the last
     // Calculate, modal; returns when it is closed. Lives in main_window_design.cpp.
     void OpenDesignWindow();
@@ -123,9 +125,9 @@ private:
     LampList lampList_;
     std::optional<UtilTable> utilTable_;
     int loadedPosition_ = -1; // Luminame position of the loaded type; -1 before the first
-    std::optional<LastCalculation> lastCalculation_;
+    std::optional<design::LastCalculation> lastCalculation_;
     // The photometry of the type last shown in the design window.
-    TypePhotometryCache photometryCache_;
+    design::TypePhotometryCache photometryCache_;
 
     // The program's one help window, when it exists (it may exist hidden).
     HelpWindowHolder helpWindow_{this};

@@ -7,6 +7,7 @@
 #include "widgets/fixed_window.h"
 #include "widgets/option_button.h"
 #include "widgets/program_icon.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 #include "widgets/typing_limit.h"
 #include "widgets/window_font.h"
@@ -28,13 +29,6 @@ namespace zorvel {
 const char* const AuthorLine = "© Разработчики Zorvel, 2026";
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-QString U(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
 
 QString Indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);

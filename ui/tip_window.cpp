@@ -4,6 +4,7 @@
 #include "widgets/control_events.h"
 #include "widgets/fixed_window.h"
 #include "widgets/program_icon.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 #include "widgets/window_placement.h"
 
@@ -19,10 +20,6 @@ namespace zorvel {
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 QLabel* WhiteLabel(QWidget* container, const char* name, const QString& text) {
     auto* label = new QLabel(text, container);
     label->setObjectName(QLatin1String(name));
@@ -30,7 +27,7 @@ QLabel* WhiteLabel(QWidget* container, const char* name, const QString& text) {
     return label;
 }
 
-QPushButton* Button(QWidget* container, const char* name, const char* caption, int x, int y) {
+QPushButton* TipButton(QWidget* container, const char* name, const char* caption, int x, int y) {
     auto* button = new QPushButton(U(caption), container);
     button->setObjectName(QLatin1String(name));
     PlaceTwips(button, x, y, 1215, 375);
@@ -105,9 +102,9 @@ zorvelTip::zorvelTip(QWidget* owner) : QDialog(owner) {
     lblTipText_->setWordWrap(true);
     PlaceTwips(lblTipText_, 180, 840, 3255, 1635);
 
-    cmdOK_ = Button(this, "cmdOK", "OK", 4080, 120);
+    cmdOK_ = TipButton(this, "cmdOK", "OK", 4080, 120);
     cmdOK_->setDefault(true); // Enter; Escape closes the dialog as well
-    cmdNextTip_ = Button(this, "cmdNextTip", "&Еще совет...", 4080, 600);
+    cmdNextTip_ = TipButton(this, "cmdNextTip", "&Еще совет...", 4080, 600);
     chkLoadTipsAtStartup_ = new QCheckBox(U("&Показывать советы при запуске"), this);
     chkLoadTipsAtStartup_->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
     PlaceTwips(chkLoadTipsAtStartup_, 120, 2940, 3012, 315);

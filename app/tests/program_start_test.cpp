@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/program_start.h"
+#include "testsupport/qt_test_main.h"
 #include "ui/tests/photometric_import_fixture.h"
 #include "widgets/tests/message_catcher.h"
 
@@ -86,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgramStartTest)
+ZORVEL_QTEST_MAIN(ProgramStartTest)
 #include "program_start_test.moc"

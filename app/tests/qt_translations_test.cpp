@@ -1,4 +1,5 @@
 #include "app/qt_translations.h"
+#include "testsupport/qt_test_main.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -76,5 +77,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QtTranslationsTest)
+ZORVEL_QTEST_MAIN(QtTranslationsTest)
 #include "qt_translations_test.moc"

@@ -3,6 +3,7 @@
 // and what a stray client may send.
 
 #include "app/window_hand_off.h"
+#include "testsupport/qt_test_main.h"
 
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -164,5 +165,5 @@ private:
     QTemporaryDir runtime_;
 };
 
-QTEST_MAIN(WindowHandOffTest)
+ZORVEL_QTEST_MAIN(WindowHandOffTest)
 #include "window_hand_off_test.moc"

@@ -18,6 +18,20 @@ inline UtilTable UniformTable(double factor) {
     return t;
 }
 
+// A uniform table whose room index column is all zero, so that the lookup's interpolation
+// weight is 0 / 0 and its factor not a number.
+inline UtilTable TableWithoutRoomIndices() {
+    UtilTable t = UniformTable(0.45);
+    for (int row = 0; row < UtilTableRows; ++row) {
+        t.at(7, row) = 0;
+    }
+    return t;
+}
+
+// Short names for the norm systems in tables of cases.
+inline constexpr auto R = RussianNorms;
+inline constexpr auto E = EuropeanNorms;
+
 // A design with the given room, norms and lamps; the room index lies inside a band.
 inline LightingDesign Design(NormSystemKind system, double lux, double safetyFactor, double length,
                              double width, double lamps) {

@@ -15,20 +15,21 @@ namespace zorvel {
 namespace {
 
 using test::Design;
+using test::E;
 using test::Message;
+using test::R;
 using test::RecordingReporter;
+using test::TableWithoutRoomIndices;
 using test::UniformTable;
 
 // Each reason why no illuminance results has its own message.
 const Message ZeroRatio{"Ошибка", "Отношение средней освещенности к минимальной для светильника "
                                   "в базе данных равно нулю: освещенность рассчитать нельзя!"};
-const Message BadFactor{"Ошибка", "Коэффициент использования светильника в базе данных неверен: "
-                                  "освещенность рассчитать нельзя!"};
-const Message TooLarge{"Ошибка", "Освещенность слишком велика для расчета: проверьте количество "
-                                 "светильников, коэффициент запаса и размеры помещения!"};
-
-constexpr auto R = RussianNorms;
-constexpr auto E = EuropeanNorms;
+const Message BadFactorForLux{"Ошибка",
+                              "Коэффициент использования светильника в базе данных неверен: "
+                              "освещенность рассчитать нельзя!"};
+const Message TooLargeLux{"Ошибка", "Освещенность слишком велика для расчета: проверьте количество "
+                                    "светильников, коэффициент запаса и размеры помещения!"};
 
 struct RoundCase {
     double lux;
@@ -242,14 +243,6 @@ TEST_P(CalcIlluminanceFailureTest, ReportsOnceAndChangesNothing) {
     EXPECT_TRUE(d.InverseMode);
 }
 
-UtilTable TableWithoutRoomIndices() {
-    UtilTable t = UniformTable(0.45);
-    for (int row = 0; row < UtilTableRows; ++row) {
-        t.at(7, row) = 0; // interpolation weight 0 / 0
-    }
-    return t;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalcIlluminanceFailureTest,
     ::testing::Values(IlluminanceFailureCase{"ratio 0 under Russian norms", R, 1.4, 0, 900,
@@ -259,14 +252,14 @@ INSTANTIATE_TEST_SUITE_P(
                       IlluminanceFailureCase{"ratio 0 and factor NaN", R, 1.4, 0, 900,
                                              TableWithoutRoomIndices(), "35", ZeroRatio},
                       IlluminanceFailureCase{"safety factor 0", E, 0, 1.1, 900, UniformTable(0.45),
-                                             "35", TooLarge},
+                                             "35", TooLargeLux},
                       IlluminanceFailureCase{"factor NaN", R, 1.4, 1.1, 900,
-                                             TableWithoutRoomIndices(), "35", BadFactor},
+                                             TableWithoutRoomIndices(), "35", BadFactorForLux},
                       IlluminanceFailureCase{"factor infinite", E, 1.25, 1.1, 900,
                                              UniformTable(std::numeric_limits<double>::infinity()),
-                                             "35", BadFactor},
+                                             "35", BadFactorForLux},
                       IlluminanceFailureCase{"overflow", E, 1.25, 1.1, 1e308, UniformTable(0.45),
-                                             "9e99", TooLarge}));
+                                             "9e99", TooLargeLux}));
 
 TEST(CalcIlluminance, TheCountBoxRoundTrip) {
     // Count 35 from 300 lx; in inverse mode that count gives back 300 lx, and the next

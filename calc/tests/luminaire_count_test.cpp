@@ -15,8 +15,11 @@ namespace zorvel {
 namespace {
 
 using test::Design;
+using test::E;
 using test::Message;
+using test::R;
 using test::RecordingReporter;
+using test::TableWithoutRoomIndices;
 using test::UniformTable;
 
 // Each reason why no count results has its own message.
@@ -59,8 +62,6 @@ TEST_P(CalcLuminaireCountTest, CountsAndRanges) {
     }
 }
 
-constexpr auto R = RussianNorms;
-constexpr auto E = EuropeanNorms;
 constexpr auto UpTo999 = CountRange::UpTo999;
 constexpr auto Above999 = CountRange::Above999;
 
@@ -157,14 +158,6 @@ TEST_P(CalcLuminaireCountFailureTest, ReportsOnceAndGivesNoCount) {
     EXPECT_EQ(r.messages, std::vector<Message>{c.message});
     // Without a reporter nothing is shown and still no count results.
     EXPECT_FALSE(CalcLuminaireCount(d, c.table, c.avgToMinRatio, c.flux, {}).has_value());
-}
-
-UtilTable TableWithoutRoomIndices() {
-    UtilTable t = UniformTable(0.45);
-    for (int row = 0; row < UtilTableRows; ++row) {
-        t.at(7, row) = 0; // interpolation weight 0 / 0
-    }
-    return t;
 }
 
 INSTANTIATE_TEST_SUITE_P(

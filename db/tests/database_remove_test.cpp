@@ -19,7 +19,7 @@ const std::string RowA = "\"A\",A.TBL,A.LMP,A.JPG,1.1";
 const std::string RowB = "\"B\",B.TBL,B.LMP,B.JPG,1.2";
 const std::string RowC = "\"C\",C.TBL,C.LMP,C.JPG,1.3";
 
-void WriteDatabase(const TempFolder& folder, const std::string& catalogue) {
+void WriteDatabaseOfThree(const TempFolder& folder, const std::string& catalogue) {
     folder.write(CatalogueFileName, catalogue);
     for (const char* stem : {"A", "B", "C"}) {
         test::WriteTypeFiles(folder, stem);
@@ -40,7 +40,7 @@ class RemovalLayouts : public testing::TestWithParam<RemovalCase> {};
 TEST_P(RemovalLayouts, KeepTheUsersBytes) {
     const RemovalCase& c = GetParam();
     TempFolder folder;
-    WriteDatabase(folder, c.before);
+    WriteDatabaseOfThree(folder, c.before);
     RemoveLuminaireType(folder.path(), c.position);
     EXPECT_EQ(test::FileBytes(folder.path() / CatalogueFileName), c.after);
     EXPECT_EQ(test::FileBytes(folder.path() / "zorvel.ini.bak"), c.before);
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The removed type's files go, unless another type names them too (letter case aside).
 TEST(RemoveLuminaireType, KeepsFilesThatAnotherTypeUses) {
     TempFolder folder;
-    WriteDatabase(folder, "2\r\n" + RowA + "\r\n\"B\",b.tbl,B.LMP,a.jpg,1\r\n");
+    WriteDatabaseOfThree(folder, "2\r\n" + RowA + "\r\n\"B\",b.tbl,B.LMP,a.jpg,1\r\n");
     const RemovedLuminaireType removed = RemoveLuminaireType(folder.path(), 0);
     EXPECT_EQ(removed.row.DisplayName, "A");
     EXPECT_EQ(removed.removedFiles, (std::vector<std::string>{"A.TBL", "A.LMP"}));
@@ -95,7 +95,7 @@ TEST(RemoveLuminaireType, DeletesTheKeptPhotometricFileWithTheTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
-        WriteDatabase(folder, c.catalogue);
+        WriteDatabaseOfThree(folder, c.catalogue);
         folder.write("Dbase/a.tab", test::GoodTable());
         folder.write("Dbase/a.ldt", "EULUMDAT");
         const RemovedLuminaireType removed = RemoveLuminaireType(folder.path(), 0);
@@ -114,7 +114,7 @@ TEST(RemoveLuminaireType, ExpectedNameMustMatchUnderTheLock) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
         TempFolder folder;
-        WriteDatabase(folder, "2\r\n" + RowA + "\r\n" + RowB + "\r\n");
+        WriteDatabaseOfThree(folder, "2\r\n" + RowA + "\r\n" + RowB + "\r\n");
         const auto before = test::Snapshot(folder.path());
         if (c.removed) {
             EXPECT_EQ(RemoveLuminaireType(folder.path(), 1, c.expected).row.DisplayName, "B");
@@ -127,7 +127,7 @@ TEST(RemoveLuminaireType, ExpectedNameMustMatchUnderTheLock) {
 
 TEST(RenameLuminaireType, ChangesOnlyTheNameInTheCataloguesCoding) {
     TempFolder folder;
-    WriteDatabase(folder, "2\r\n" + RowA + "\r\nB ,B.TBL,B.LMP,B.JPG,1.2 \r\nNotes\r\n");
+    WriteDatabaseOfThree(folder, "2\r\n" + RowA + "\r\nB ,B.TBL,B.LMP,B.JPG,1.2 \r\nNotes\r\n");
     RenameLuminaireType(folder.path(), 1, "Свет, новый");
     // "Свет, новый" in windows-1251.
     EXPECT_EQ(test::FileBytes(folder.path() / CatalogueFileName),
@@ -147,7 +147,7 @@ class RefusedChanges : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedChanges, LeaveTheDatabaseAsItWas) {
     TempFolder folder;
-    WriteDatabase(folder, "2\r\n" + RowA + "\r\n" + RowB + "\r\n");
+    WriteDatabaseOfThree(folder, "2\r\n" + RowA + "\r\n" + RowB + "\r\n");
     const auto before = test::Snapshot(folder.path());
     try {
         GetParam().change(folder.path());
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RemoveLuminaireType, RefusesABrokenCatalogue) {
     TempFolder folder;
-    WriteDatabase(folder, "3\r\n" + RowA + "\r\n");
+    WriteDatabaseOfThree(folder, "3\r\n" + RowA + "\r\n");
     EXPECT_THROW(RemoveLuminaireType(folder.path(), 0), DatabaseError);
     EXPECT_EQ(test::FileBytes(folder.path() / CatalogueFileName), "3\r\n" + RowA + "\r\n");
 }

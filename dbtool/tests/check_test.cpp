@@ -3,6 +3,7 @@
 
 #include "dbtool/tests/cli_fixture.h"
 #include "dbtool/tests/text_lines.h"
+#include "testsupport/qt_test_main.h"
 
 #include <QtTest>
 
@@ -148,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CheckTest)
+ZORVEL_QTEST_MAIN(CheckTest)
 #include "check_test.moc"

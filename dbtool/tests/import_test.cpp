@@ -10,6 +10,7 @@
 #include "photometry/factor_table.h"
 #include "photometry/light_distribution.h"
 #include "photometry/photometric_file.h"
+#include "testsupport/qt_test_main.h"
 
 #include <QDir>
 #include <QImage>
@@ -320,5 +321,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ImportTest)
+ZORVEL_QTEST_MAIN(ImportTest)
 #include "import_test.moc"

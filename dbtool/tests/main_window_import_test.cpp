@@ -5,6 +5,7 @@
 
 #include "db/catalogue.h"
 #include "db/luminaire_files.h"
+#include "testsupport/qt_test_main.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
 #include "ui/start_up.h"
@@ -89,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowImportTest)
+ZORVEL_QTEST_MAIN(MainWindowImportTest)
 #include "main_window_import_test.moc"

@@ -73,13 +73,17 @@ TEST(Spacings, LuminairesStandAtCellCentres) {
 }
 
 TEST(Spacings, EachCriterionLimitsTheDirectionItsPlaneLiesIn) {
-    const SpacingCriterion criterion{1.0, 1.5}; // C0-C180, C90-C270
-    const Spacings across = SpacingLimits(criterion, LuminaireOrientation::C0AcrossRows, 2);
-    EXPECT_DOUBLE_EQ(across.acrossRows, 2);
-    EXPECT_DOUBLE_EQ(across.alongRows, 3);
-    const Spacings along = SpacingLimits(criterion, LuminaireOrientation::C0AlongRows, 2);
-    EXPECT_DOUBLE_EQ(along.alongRows, 2);
-    EXPECT_DOUBLE_EQ(along.acrossRows, 3);
+    const photometry::SpacingCriteria criterion{1.0, 1.5}; // C0, C90
+    // Lengthwise in the rows: C0 across them.
+    const Spacings lengthwise =
+        SpacingLimits(criterion, photometry::LuminaireAxis::AlongRoomLength, 2);
+    EXPECT_DOUBLE_EQ(lengthwise.acrossRows, 2);
+    EXPECT_DOUBLE_EQ(lengthwise.alongRows, 3);
+    // Crosswise in the rows: C0 along them.
+    const Spacings crosswise =
+        SpacingLimits(criterion, photometry::LuminaireAxis::AcrossRoomLength, 2);
+    EXPECT_DOUBLE_EQ(crosswise.alongRows, 2);
+    EXPECT_DOUBLE_EQ(crosswise.acrossRows, 3);
 }
 
 TEST(Spacings, VerdictNamesTheSpacingThatIsTooWide) {

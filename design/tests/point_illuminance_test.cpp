@@ -15,8 +15,6 @@ namespace {
 using testing::CosinePowerLuminaire;
 using testing::FourPlaneLuminaire;
 
-constexpr double Pi = std::numbers::pi;
-
 TEST(LuminairePositions, CentresOfEqualCellsRowByRow) {
     const std::vector<PlanPoint> p = LuminairePositions({2, 3}, 9, 4);
     ASSERT_EQ(p.size(), 6u);
@@ -29,18 +27,18 @@ TEST(LuminairePositions, CentresOfEqualCellsRowByRow) {
 struct AzimuthCase {
     double dx;
     double dy;
-    LuminaireOrientation orientation;
+    photometry::LuminaireAxis orientation;
     double c;
 };
 
 TEST(AzimuthC, CountsFromC0TowardsC90) {
     const AzimuthCase cases[] = {
-        {1, 0, LuminaireOrientation::C0AlongRows, 0},
-        {0, 1, LuminaireOrientation::C0AlongRows, 90},
-        {-1, -1, LuminaireOrientation::C0AlongRows, 225},
-        {0, 1, LuminaireOrientation::C0AcrossRows, 0},
-        {-1, 0, LuminaireOrientation::C0AcrossRows, 90},
-        {1, 0, LuminaireOrientation::C0AcrossRows, 270},
+        {1, 0, photometry::LuminaireAxis::AcrossRoomLength, 0},
+        {0, 1, photometry::LuminaireAxis::AcrossRoomLength, 90},
+        {-1, -1, photometry::LuminaireAxis::AcrossRoomLength, 225},
+        {0, 1, photometry::LuminaireAxis::AlongRoomLength, 0},
+        {-1, 0, photometry::LuminaireAxis::AlongRoomLength, 90},
+        {1, 0, photometry::LuminaireAxis::AlongRoomLength, 270},
     };
     for (const AzimuthCase& c : cases) {
         EXPECT_NEAR(AzimuthC(c.dx, c.dy, c.orientation), c.c, 1e-12)
@@ -67,7 +65,7 @@ TEST_P(SingleLuminaire, FollowsTheInverseSquareCosineLaw) {
     const SinglePointCase& c = GetParam();
     const photometry::PhotometricData data = CosinePowerLuminaire(2, 500, 1000);
     const IntensitySource source(data, 2 * 1000);
-    const LuminaireLayout layout{{{3, 4}}, 2, LuminaireOrientation::C0AcrossRows};
+    const LuminaireLayout layout{{{3, 4}}, 2, photometry::LuminaireAxis::AlongRoomLength};
     EXPECT_NEAR(DirectIlluminanceAt(source, layout, {3 + c.dx, 4 + c.dy}), c.expectedLux,
                 c.expectedLux * 1e-9);
 }
@@ -89,10 +87,11 @@ TEST(SingleLuminaire, OrientationTurnsTheDistributionInThePlan) {
     const photometry::PhotometricData data = FourPlaneLuminaire(100, 300);
     const IntensitySource source(data, 1000);
     const double geometry = std::pow(2.0, -1.5);
-    const LuminaireLayout along{{{0, 0}}, 1, LuminaireOrientation::C0AlongRows};
-    const LuminaireLayout across{{{0, 0}}, 1, LuminaireOrientation::C0AcrossRows};
-    EXPECT_NEAR(DirectIlluminanceAt(source, along, {1, 0}), 100 * geometry, 1e-9);
-    EXPECT_NEAR(DirectIlluminanceAt(source, across, {1, 0}), 300 * geometry, 1e-9);
+    // C0 along +x, then along +y.
+    const LuminaireLayout crosswise{{{0, 0}}, 1, photometry::LuminaireAxis::AcrossRoomLength};
+    const LuminaireLayout lengthwise{{{0, 0}}, 1, photometry::LuminaireAxis::AlongRoomLength};
+    EXPECT_NEAR(DirectIlluminanceAt(source, crosswise, {1, 0}), 100 * geometry, 1e-9);
+    EXPECT_NEAR(DirectIlluminanceAt(source, lengthwise, {1, 0}), 300 * geometry, 1e-9);
 }
 
 TEST(SingleLuminaire, IntensityScalesWithTheLampsFlux) {
@@ -109,7 +108,7 @@ double CornerShare(double a, double b, double h) {
     const double y = b / h;
     const double rx = std::sqrt(1 + x * x);
     const double ry = std::sqrt(1 + y * y);
-    return (x / rx * std::atan(y / rx) + y / ry * std::atan(x / ry)) / (2 * Pi);
+    return (x / rx * std::atan(y / rx) + y / ry * std::atan(x / ry)) / (2 * std::numbers::pi);
 }
 
 // The same for a whole room, the source standing above (px, py).
@@ -130,7 +129,7 @@ TEST(DirectFlux, FineGridSumEqualsTheExactDirectFlux) {
     const IntensitySource source(data, lampFlux);
     const Arrangement arrangement{2, 3};
     const LuminaireLayout layout{LuminairePositions(arrangement, length, width), h,
-                                 LuminaireOrientation::C0AcrossRows};
+                                 photometry::LuminaireAxis::AlongRoomLength};
 
     const std::optional<CalculationGrid> fine = UniformGrid(length, width, 400, 300);
     ASSERT_TRUE(fine.has_value());
@@ -142,7 +141,8 @@ TEST(DirectFlux, FineGridSumEqualsTheExactDirectFlux) {
 
     double exactFlux = 0;
     for (const PlanPoint& p : layout.positions) {
-        exactFlux += Pi * (200 * lampFlux / 1000) * RoomShare(p.x, p.y, length, width, h);
+        exactFlux +=
+            std::numbers::pi * (200 * lampFlux / 1000) * RoomShare(p.x, p.y, length, width, h);
     }
     EXPECT_NEAR(gridFlux, exactFlux, exactFlux * 0.01);
     EXPECT_NEAR(gridFlux, exactFlux, exactFlux * 1e-3); // the midpoint sum is far closer still

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <numbers>
 
@@ -14,8 +15,6 @@ namespace {
 
 using testing::CosinePowerLuminaire;
 using zorvel::test::UniformTable;
-
-constexpr double Pi = std::numbers::pi;
 
 // A room `length` x `width`, 3 m high, working plane 0.8 m (2.2 m below the luminaires),
 // European norms, Kz 1.25, one lamp per luminaire.
@@ -66,7 +65,7 @@ TEST(RoomDesign, TooWideASpacingBringsAProposalAndItsIlluminance) {
     const UtilTable table = UniformTable(0.5);
     RoomDesignInput input = Input(design, 8, table);
     // SC 0.5 x 2.2 m = 1.1 m against 3 m: 6 rows (6 / 1.1 = 5.5) of 11 (12 / 1.1 = 10.9).
-    input.spacingCriterion = SpacingCriterion{0.5, 0.5};
+    input.spacingCriterion = photometry::SpacingCriteria{0.5, 0.5};
     const RoomDesign room = ComputeRoomDesign(input);
     EXPECT_EQ(room.spacingVerdict, SpacingVerdict::BothTooWide);
     ASSERT_TRUE(room.spacingLimits.has_value());
@@ -130,7 +129,7 @@ TEST(RoomDesign, PointCheckAddsTheEvenInterreflectedLightToTheDirect) {
     // Flux code of cos^1: a = 43.75, b = 75, c = 93.75, d = 100; at k = 1.5
     // DR = (43.75 x 429 + 75 x 275 + 93.75 x 202 - 100 x 18) / 100000 = 0.56531.
     EXPECT_NEAR(check.directRatio, 0.56531, 1e-4);
-    EXPECT_NEAR(check.directShare, 0.2 * Pi * 0.56531, 1e-4);
+    EXPECT_NEAR(check.directShare, 0.2 * std::numbers::pi * 0.56531, 1e-4);
     // (0.6 - 0.35520) x 4 x 1000 lm / 36 m2 / 1.25 = 21.76 lx.
     EXPECT_NEAR(check.reflectedIlluminance, 21.76, 0.01);
 
@@ -198,20 +197,35 @@ TEST(RoomDesign, DirectShareMatchesTheDirectFluxOfThePointSums) {
     EXPECT_NEAR(pointFlux, chainFlux, chainFlux * 0.01);
 }
 
-TEST(RoomDesign, GlareComesFromThePluggedInComputation) {
+// A UGR table for 1000 lm of 18.5 crosswise and 17.2 endwise in every room and column.
+photometry::UgrTable FlatUgrTable() {
+    photometry::UgrTable table;
+    table.flux = 1000;
+    for (auto& row : table.values) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            row[column] = column < photometry::UgrReflectanceCount ? 18.5 : 17.2;
+        }
+    }
+    return table;
+}
+
+TEST(RoomDesign, GlareComesFromTheTypesUgrTable) {
     const LightingDesign design = Room(12, 6);
     const UtilTable table = UniformTable(0.5);
+    const photometry::UgrTable ugr = FlatUgrTable();
     RoomDesignInput input = Input(design, 8, table);
-    Arrangement seen;
-    input.evaluateGlare = [&seen](const RoomDesignInput&, const Arrangement& a) {
-        seen = a;
-        return std::optional<GlareRating>(GlareRating{18.5, 17.2});
-    };
+    input.ugrTable = &ugr;
     const RoomDesign room = ComputeRoomDesign(input);
-    EXPECT_EQ(seen, (Arrangement{2, 4}));
+    EXPECT_EQ(room.arrangement, (Arrangement{2, 4}));
     ASSERT_TRUE(room.glare.has_value());
-    EXPECT_EQ(room.glare->crosswise, 18.5);
+    // The luminaires lie along the room's length, 1000 lm each as the table's: looking across
+    // the length (across the rows) sees them crosswise, looking along it endwise.
+    EXPECT_DOUBLE_EQ(room.glare->acrossLength, 18.5);
+    EXPECT_DOUBLE_EQ(room.glare->alongLength, 17.2);
     EXPECT_FALSE(ComputeRoomDesign(Input(design, 8, table)).glare.has_value());
+    // A room without a plan is not rated.
+    input.count = 0;
+    EXPECT_FALSE(ComputeRoomDesign(input).glare.has_value());
 }
 
 TEST(RoomDesign, UnusableInputsLeaveTheFiguresUnsetWithTheirReason) {

@@ -31,11 +31,11 @@ const std::filesystem::path LampSetsLdt = SourceDir / "photometry/tests/testdata
 // The first bytes of a JPEG file: enough for the database to take it as a picture.
 const std::string StandInJpeg("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11);
 
-std::string StandInPicture(const PolarCurves& curves) {
+std::string StandInPicture(const photometry::PolarCurves& curves) {
     return curves.gammas.size() == 181 ? StandInJpeg : std::string();
 }
 
-std::string NoPicture(const PolarCurves&) {
+std::string NoPicture(const photometry::PolarCurves&) {
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include "importer/polar_diagram.h"
 #include "importer/polar_picture.h"
+#include "testsupport/qt_test_main.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -15,6 +16,7 @@
 #include <numbers>
 
 using namespace zorvel::importer;
+using zorvel::photometry::PolarCurves;
 
 namespace {
 
@@ -253,5 +255,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PolarPictureTest)
+ZORVEL_QTEST_MAIN(PolarPictureTest)
 #include "polar_picture_test.moc"

@@ -14,8 +14,6 @@
 namespace zorvel::photometry {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-
 Reflectances SurfacesOf(int column, double floor) {
     return {CuColumns[column].ceilingPercent / 100.0, CuColumns[column].wallPercent / 100.0, floor};
 }
@@ -57,7 +55,7 @@ TEST(CuTable, InfiniteRoomBouncesBetweenFloorAndCeiling) {
     // the ceiling cavity: CU = DLOR / (1 - floor * ceiling), within the model's form factor
     // (0.999 instead of 1 at RCR 0). With a black floor CU is the DLOR itself.
     const double dlor = 0.7;
-    const double lampFlux = 2 * Pi * 1000 / 3 / dlor;
+    const double lampFlux = 2 * std::numbers::pi * 1000 / 3 / dlor;
     const PhotometricData data = testing::CosinePower(2, 1000, 0, lampFlux);
     for (const double floor : {0.0, 0.1, 0.2, 0.3}) {
         const CuTable table = ComputeCuTable(data, floor);

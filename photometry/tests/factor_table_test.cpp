@@ -12,8 +12,6 @@
 namespace zorvel::photometry {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-
 // The factor table's own promises: rising with the room index, falling as any reflectance
 // falls (column pairs differing in one surface), never clamped at 1.
 void ExpectBelievable(const FactorRows& table, const std::string& what) {
@@ -37,8 +35,8 @@ void ExpectBelievable(const FactorRows& table, const std::string& what) {
 TEST(FactorTable, FluxCodeChainAgreesWithTheBundledSampleTables) {
     for (const SampleLuminaire& sample : SampleLuminaires()) {
         const double n = sample.cosinePower;
-        const double lampFlux = 2 * Pi * 1000 / (n + 1) / sample.downward;
-        const double upPeak = sample.upward * lampFlux / Pi;
+        const double lampFlux = 2 * std::numbers::pi * 1000 / (n + 1) / sample.downward;
+        const double upPeak = sample.upward * lampFlux / std::numbers::pi;
         const PhotometricData data = testing::CosinePower(n, 1000, upPeak, lampFlux);
 
         const PerRoomIndex measured = DirectRatiosOf(data, DirectRatioMethod::FluxCode);
@@ -86,8 +84,8 @@ TEST(FactorTable, ZonalDirectRatiosOfACosineSourceFollowTheRoomIndex) {
     const ZoneShares shares = DownwardZoneShares(data);
     double sum = 0;
     for (int n = 0; n < 9; ++n) {
-        const double expected =
-            std::pow(std::cos(n * Pi / 18), 3) - std::pow(std::cos((n + 1) * Pi / 18), 3);
+        const double expected = std::pow(std::cos(n * std::numbers::pi / 18), 3) -
+                                std::pow(std::cos((n + 1) * std::numbers::pi / 18), 3);
         EXPECT_NEAR(shares[n], expected, 1e-4) << "zone " << n;
         sum += shares[n];
     }

@@ -9,10 +9,8 @@
 namespace zorvel::photometry {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-
 double Degrees(double radians) {
-    return radians * 180 / Pi;
+    return radians * 180 / std::numbers::pi;
 }
 
 // Two planes, C0 and C90, two angles, 0 and 90 degrees: the rest is interpolated.
@@ -74,7 +72,8 @@ TEST(LightDistribution, ZoneFluxOfAUniformSourceIsExact) {
     const Case cases[] = {{0, 180}, {0, 90}, {90, 180}, {30, 60}, {12.5, 170}, {0, 41.4}};
     for (const Case& c : cases) {
         const double expected =
-            2 * Pi * 100 * (std::cos(c.from * Pi / 180) - std::cos(c.to * Pi / 180));
+            2 * std::numbers::pi * 100 *
+            (std::cos(c.from * std::numbers::pi / 180) - std::cos(c.to * std::numbers::pi / 180));
         EXPECT_NEAR(ZoneFlux(uniform, c.from, c.to), expected, 1e-9) << c.from << "-" << c.to;
     }
     EXPECT_NEAR(ZoneFlux(uniform, 90, 0), -ZoneFlux(uniform, 0, 90), 1e-12);
@@ -86,15 +85,15 @@ TEST(LightDistribution, ZoneFluxOfALinearRampIsExact) {
     ramp.planes = {0};
     ramp.gammas = {0, 90};
     ramp.intensity = {{200, 110}};
-    const double slope = -180 / Pi; // cd per radian
+    const double slope = -180 / std::numbers::pi; // cd per radian
     const auto exact = [&](double a, double b) {
-        const double u = a * Pi / 180;
-        const double v = b * Pi / 180;
+        const double u = a * std::numbers::pi / 180;
+        const double v = b * std::numbers::pi / 180;
         // integral of (200 + slope x) sin x = -(200 + slope x) cos x + slope sin x
         const auto primitive = [&](double x) {
             return -(200 + slope * x) * std::cos(x) + slope * std::sin(x);
         };
-        return 2 * Pi * (primitive(v) - primitive(u));
+        return 2 * std::numbers::pi * (primitive(v) - primitive(u));
     };
     for (const auto& [from, to] : {std::pair{0.0, 90.0}, {10.0, 20.0}, {45.0, 90.0}}) {
         EXPECT_NEAR(ZoneFlux(ramp, from, to), exact(from, to), 1e-9) << from << "-" << to;
@@ -105,10 +104,10 @@ TEST(LightDistribution, CosinePowerFluxFractionsInClosedForm) {
     for (const double n : {1.0, 1.5, 2.0, 3.0, 5.0, 10.0}) {
         const PhotometricData data = testing::CosinePower(n, 1000, 0, 1000);
         const double downward = ZoneFlux(data, 0, 90);
-        EXPECT_NEAR(downward, 2 * Pi * 1000 / (n + 1), 2e-4 * downward) << "n=" << n;
+        EXPECT_NEAR(downward, 2 * std::numbers::pi * 1000 / (n + 1), 2e-4 * downward) << "n=" << n;
         for (const double gamma :
              {10.0, 30.0, Degrees(std::acos(0.75)), 60.0, Degrees(std::acos(0.25)), 85.0}) {
-            const double expected = 1 - std::pow(std::cos(gamma * Pi / 180), n + 1);
+            const double expected = 1 - std::pow(std::cos(gamma * std::numbers::pi / 180), n + 1);
             EXPECT_NEAR(ZoneFlux(data, 0, gamma) / downward, expected, 1e-4)
                 << "n=" << n << " gamma " << gamma;
         }
@@ -121,11 +120,11 @@ TEST(LightDistribution, LightOutputRatiosAgainstTheLampFlux) {
     };
     const Case cases[] = {{1, 0.8, 0}, {2, 0.5, 50}, {5, 0.65, 200}};
     for (const Case& c : cases) {
-        const double lampFlux = 2 * Pi * 1000 / (c.n + 1) / c.dlor;
+        const double lampFlux = 2 * std::numbers::pi * 1000 / (c.n + 1) / c.dlor;
         const PhotometricData data = testing::CosinePower(c.n, 1000, c.up, lampFlux);
         const LightOutput output = LightOutputRatios(data);
         EXPECT_NEAR(output.downward, c.dlor, 2e-4) << "n=" << c.n;
-        EXPECT_NEAR(output.upward, Pi * c.up / lampFlux, 2e-4) << "n=" << c.n;
+        EXPECT_NEAR(output.upward, std::numbers::pi * c.up / lampFlux, 2e-4) << "n=" << c.n;
         EXPECT_DOUBLE_EQ(ReferenceFlux(data), lampFlux);
     }
 }

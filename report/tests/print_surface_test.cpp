@@ -3,6 +3,7 @@
 
 #include "report/print_surface.h"
 #include "report/tests/recording_device.h"
+#include "testsupport/qt_test_main.h"
 
 #include <QFontMetricsF>
 #include <QPixmap>
@@ -10,20 +11,15 @@
 
 using zorvel::DeviceUnit;
 using zorvel::PrintSurface;
+using zorvel::test::Near;
 using zorvel::test::RecordedOp;
+using zorvel::test::RecordingDpi;
 using zorvel::test::RecordingPreview;
 using zorvel::test::RecordingPrinter;
 
 Q_DECLARE_METATYPE(zorvel::DeviceUnit)
 
 namespace {
-
-constexpr int Dpi = 600; // the recording printer's resolution
-constexpr double Tolerance = 1e-4;
-
-bool Near(double a, double b, double tolerance = Tolerance) {
-    return std::abs(a - b) <= tolerance;
-}
 
 std::vector<RecordedOp> OpsOfKind(const std::vector<RecordedOp>& ops, RecordedOp::Kind kind) {
     std::vector<RecordedOp> result;
@@ -72,7 +68,7 @@ private slots:
 };
 
 void PrintSurfaceTest::offsetsAreTheHalfMargins() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     PrintSurface surface(printer);
     surface.BeginPage(nullptr, true, 8.5, 11);
     QCOMPARE(surface.State().PrinterOffsetX, 0.25);
@@ -83,7 +79,7 @@ void PrintSurfaceTest::offsetsAreTheHalfMargins() {
     surface.FinishPage();
 
     // An A4 printable area: the offsets follow the printer, not the paper of the page.
-    RecordingPrinter a4(7.77, 11.19, Dpi);
+    RecordingPrinter a4(7.77, 11.19, RecordingDpi);
     PrintSurface other(a4);
     other.BeginPage(nullptr, true, 8.5, 11);
     QVERIFY(Near(other.State().PrinterOffsetX, 0.365, 1e-12));
@@ -92,7 +88,7 @@ void PrintSurfaceTest::offsetsAreTheHalfMargins() {
 }
 
 void PrintSurfaceTest::textPositionIsShiftedByTheOffsets() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     PrintSurface surface(printer);
     surface.BeginPage(nullptr, true, 8.5, 11);
     surface.SetPageFont(QStringLiteral("Liberation Sans"));
@@ -105,12 +101,12 @@ void PrintSurfaceTest::textPositionIsShiftedByTheOffsets() {
     QCOMPARE(texts.size(), std::size_t{1});
     // 1.2 - 0.25 = 0.95 printer inches, in single precision.
     // Text layout places glyphs on a grid of 1/64 pixel.
-    QVERIFY(Near(texts[0].baseline.x(), 0.95 * Dpi, 1.0 / 64));
+    QVERIFY(Near(texts[0].baseline.x(), 0.95 * RecordingDpi, 1.0 / 64));
     QCOMPARE(texts[0].text, QStringLiteral("Ж"));
 }
 
 void PrintSurfaceTest::textTopLeftIsAtThePosition() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     PrintSurface surface(printer);
     surface.BeginPage(nullptr, true, 8.5, 11);
     surface.SetPageFont(QStringLiteral("Liberation Sans"));
@@ -126,7 +122,7 @@ void PrintSurfaceTest::textTopLeftIsAtThePosition() {
     for (const RecordedOp& text : texts) {
         const QFontMetricsF metrics(text.font, &printer.device);
         QVERIFY(metrics.ascent() > 0);
-        QVERIFY2(Near((text.baseline.y() - metrics.ascent()) / Dpi, 3.25),
+        QVERIFY2(Near((text.baseline.y() - metrics.ascent()) / RecordingDpi, 3.25),
                  qPrintable(QString::number(text.baseline.y())));
     }
     // Larger text reaches further down from the same top.
@@ -135,7 +131,7 @@ void PrintSurfaceTest::textTopLeftIsAtThePosition() {
 }
 
 void PrintSurfaceTest::lineIsShiftedByTheOffsets() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     PrintSurface surface(printer);
     surface.BeginPage(nullptr, true, 8.5, 11);
     surface.DrawPageLine(1, 1.6, 7.5, 1.6);
@@ -143,32 +139,32 @@ void PrintSurfaceTest::lineIsShiftedByTheOffsets() {
     surface.FinishPage();
     const auto lines = OpsOfKind(printer.device.Engine().ops, RecordedOp::Line);
     QCOMPARE(lines.size(), std::size_t{2});
-    QVERIFY(Near(lines[0].line.x1() / Dpi, 0.75));
-    QVERIFY(Near(lines[0].line.y1() / Dpi, 1.35));
-    QVERIFY(Near(lines[0].line.x2() / Dpi, 7.25));
-    QVERIFY(Near(lines[0].line.y2() / Dpi, 1.35));
-    QVERIFY(Near(lines[1].line.x1() / Dpi, 5.75));
-    QVERIFY(Near(lines[1].line.y1() / Dpi, 5.25));
-    QVERIFY(Near(lines[1].line.x2() / Dpi, 5.75));
-    QVERIFY(Near(lines[1].line.y2() / Dpi, 6.75));
+    QVERIFY(Near(lines[0].line.x1() / RecordingDpi, 0.75));
+    QVERIFY(Near(lines[0].line.y1() / RecordingDpi, 1.35));
+    QVERIFY(Near(lines[0].line.x2() / RecordingDpi, 7.25));
+    QVERIFY(Near(lines[0].line.y2() / RecordingDpi, 1.35));
+    QVERIFY(Near(lines[1].line.x1() / RecordingDpi, 5.75));
+    QVERIFY(Near(lines[1].line.y1() / RecordingDpi, 5.25));
+    QVERIFY(Near(lines[1].line.x2() / RecordingDpi, 5.75));
+    QVERIFY(Near(lines[1].line.y2() / RecordingDpi, 6.75));
 }
 
 void PrintSurfaceTest::boxIsShiftedAfterItsFarCorner() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     PrintSurface surface(printer);
     surface.BeginPage(nullptr, true, 8.5, 11);
     surface.DrawPageBox(1, 1, 6.5, 8);
     surface.FinishPage();
     const auto rects = OpsOfKind(printer.device.Engine().ops, RecordedOp::Rect);
     QCOMPARE(rects.size(), std::size_t{1});
-    QVERIFY(Near(rects[0].rect.left() / Dpi, 0.75));
-    QVERIFY(Near(rects[0].rect.top() / Dpi, 0.75));
-    QVERIFY(Near(rects[0].rect.right() / Dpi, 7.25));
-    QVERIFY(Near(rects[0].rect.bottom() / Dpi, 8.75));
+    QVERIFY(Near(rects[0].rect.left() / RecordingDpi, 0.75));
+    QVERIFY(Near(rects[0].rect.top() / RecordingDpi, 0.75));
+    QVERIFY(Near(rects[0].rect.right() / RecordingDpi, 7.25));
+    QVERIFY(Near(rects[0].rect.bottom() / RecordingDpi, 8.75));
 }
 
 void PrintSurfaceTest::printerPageOpensAndSendsOneDocument() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     PrintSurface surface(printer);
     surface.BeginPage(nullptr, true, 8.5, 11);
     QCOMPARE(printer.device.Engine().begins, 1);
@@ -181,7 +177,7 @@ void PrintSurfaceTest::printerPageOpensAndSendsOneDocument() {
 }
 
 void PrintSurfaceTest::linesUseTheDevicesColourAndOnePixelPen() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     printer.text.foreColor = QColor(10, 20, 30);
     PrintSurface surface(printer);
     surface.BeginPage(nullptr, true, 8.5, 11);
@@ -200,7 +196,7 @@ void PrintSurfaceTest::linesUseTheDevicesColourAndOnePixelPen() {
 }
 
 void PrintSurfaceTest::fontSizeGoesUnchangedToThePrinter() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     PrintSurface surface(printer);
     surface.BeginPage(nullptr, true, 8.5, 11);
     surface.SetPageFont(QStringLiteral("Arial Cyr"));
@@ -215,7 +211,7 @@ void PrintSurfaceTest::fontSizeGoesUnchangedToThePrinter() {
 }
 
 void PrintSurfaceTest::previewScaleShrinksWidthWhenHeightRatioIsSmaller() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     printer.text.fontSize = 14;
     RecordingPreview preview(2.5, 3);
     const double heightBefore = preview.outerHeightInches;
@@ -245,7 +241,7 @@ void PrintSurfaceTest::previewScaleShrinksWidthWhenHeightRatioIsSmaller() {
 }
 
 void PrintSurfaceTest::previewEqualRatiosShrinkHeight() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     RecordingPreview preview(2.125, 2.75); // both ratios exactly 0.25
     const double widthBefore = preview.outerWidthInches;
     PrintSurface surface(printer);
@@ -269,7 +265,7 @@ void PrintSurfaceTest::previewEqualRatiosShrinkHeight() {
 }
 
 void PrintSurfaceTest::previewMapsPageOntoDrawableArea() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     // 204 x 264 screen pixels without a border: the page is already in proportion.
     RecordingPreview preview(2.125, 2.75, 0);
     PrintSurface surface(printer);
@@ -291,7 +287,7 @@ void PrintSurfaceTest::previewMapsPageOntoDrawableArea() {
 }
 
 void PrintSurfaceTest::previewTakesPrintersFontAndColour() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     printer.text = {QStringLiteral("Liberation Serif"), 20, QColor(200, 0, 0)};
     RecordingPreview preview(2.125, 2.75);
     PrintSurface surface(printer);
@@ -310,7 +306,7 @@ void PrintSurfaceTest::previewTakesPrintersFontAndColour() {
 }
 
 void PrintSurfaceTest::previewPageLeavesThePrinterAlone() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     RecordingPreview preview(2.5, 3);
     PrintSurface surface(printer);
     surface.BeginPage(&preview, false, 8.5, 11);
@@ -355,7 +351,7 @@ void PrintSurfaceTest::pictureAcceptance() {
     // A rectangle without area passes but leaves no mark.
     const std::size_t expected = accepted && width > 0 && height > 0 ? 1 : 0;
 
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     PrintSurface surface(printer);
     surface.BeginPage(nullptr, true, 8.5, 11);
     QCOMPARE(surface.AcceptsPicture(left, top, width, height), accepted);
@@ -364,7 +360,7 @@ void PrintSurfaceTest::pictureAcceptance() {
     QCOMPARE(OpsOfKind(printer.device.Engine().ops, RecordedOp::Picture).size(), expected);
 
     // The preview leaves out exactly what the printer leaves out.
-    RecordingPrinter measured(8, 10.5, Dpi);
+    RecordingPrinter measured(8, 10.5, RecordingDpi);
     RecordingPreview preview(2.5, 3);
     PrintSurface previewSurface(measured);
     previewSurface.BeginPage(&preview, false, 8.5, 11);
@@ -375,7 +371,7 @@ void PrintSurfaceTest::pictureAcceptance() {
 }
 
 void PrintSurfaceTest::picturePlacedInPrinterPixels() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     PrintSurface surface(printer);
     surface.BeginPage(nullptr, true, 8.5, 11);
     surface.DrawPagePicture(Square(), 7.0, 1.0, 1.25, 0.5);
@@ -390,12 +386,12 @@ void PrintSurfaceTest::picturePlacedInPrinterPixels() {
     QVERIFY(Near(pictures[0].rect.height(), 300));
     const auto lines = OpsOfKind(printer.device.Engine().ops, RecordedOp::Line);
     QCOMPARE(lines.size(), std::size_t{1});
-    QVERIFY(Near(lines[0].line.y1() / Dpi, 1.35));
+    QVERIFY(Near(lines[0].line.y1() / RecordingDpi, 1.35));
     QCOMPARE(printer.unit, DeviceUnit::Twips);
 }
 
 void PrintSurfaceTest::picturePlacedInPreviewPixels() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     RecordingPreview preview(2.5, 3);
     PrintSurface surface(printer);
     surface.BeginPage(&preview, false, 8.5, 11);
@@ -418,7 +414,7 @@ void PrintSurfaceTest::picturePlacedInPreviewPixels() {
 }
 
 void PrintSurfaceTest::nullPictureDrawsNothing() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     PrintSurface surface(printer);
     surface.BeginPage(nullptr, true, 8.5, 11);
     surface.DrawPagePicture(QPixmap(), 1, 1, 1, 1);
@@ -444,7 +440,7 @@ void PrintSurfaceTest::unitsRestoredAfterFinishPage_data() {
 void PrintSurfaceTest::unitsRestoredAfterFinishPage() {
     QFETCH(DeviceUnit, before);
     QFETCH(bool, toPrinter);
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     RecordingPreview preview(2.5, 3);
     printer.unit = before;
     preview.unit = before;
@@ -466,7 +462,7 @@ void PrintSurfaceTest::unitsRestoredAfterFinishPage() {
 }
 
 void PrintSurfaceTest::printerMeasuredInInches() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     RecordingPreview preview(2.5, 3);
     printer.unit = DeviceUnit::Pixels;
     PrintSurface surface(printer);
@@ -479,7 +475,7 @@ void PrintSurfaceTest::printerMeasuredInInches() {
 }
 
 void PrintSurfaceTest::failedDocumentIsReported() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     printer.device.Engine().failBegin = true;
     printer.unit = DeviceUnit::Pixels;
     PrintSurface surface(printer);
@@ -503,7 +499,7 @@ void PrintSurfaceTest::failedDocumentIsReported() {
 }
 
 void PrintSurfaceTest::failedSendingIsReported() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     printer.failSending = true;
     PrintSurface surface(printer);
     surface.BeginPage(nullptr, true, 8.5, 11);
@@ -512,5 +508,5 @@ void PrintSurfaceTest::failedSendingIsReported() {
     QVERIFY(surface.PageFailed());
 }
 
-QTEST_MAIN(PrintSurfaceTest)
+ZORVEL_QTEST_MAIN(PrintSurfaceTest)
 #include "print_surface_test.moc"

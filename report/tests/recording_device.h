@@ -12,11 +12,20 @@
 #include <QRectF>
 #include <QString>
 #include <QTransform>
+#include <cmath>
 
 #include <memory>
 #include <vector>
 
 namespace zorvel::test {
+
+// The resolution of the recording printer and preview, dots per inch.
+inline constexpr int RecordingDpi = 600;
+
+// Whether two lengths or positions agree within `tolerance`.
+inline bool Near(double a, double b, double tolerance = 1e-4) {
+    return std::abs(a - b) <= tolerance;
+}
 
 struct RecordedOp {
     enum Kind { Line, Rect, Text, Picture };

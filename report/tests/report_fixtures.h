@@ -8,6 +8,7 @@
 #include "report/tests/sample_report.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPixmap>
 #include <QPointer>
 #include <QProcess>
@@ -20,6 +21,9 @@
 #include <memory>
 
 namespace zorvel::test {
+
+// A locale whose decimal separator is the comma.
+inline const QLocale Comma(QLocale::Russian, QLocale::Russia);
 
 // A printer handle for the report that draws on a printer the test owns and inspects.
 class BorrowedPrinter : public PrinterDevice {

@@ -8,27 +8,24 @@
 #include "report/report_page.h"
 #include "report/tests/recording_device.h"
 #include "report/tests/report_fixtures.h"
+#include "testsupport/qt_test_main.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QTest>
 
 using namespace zorvel;
+using zorvel::test::Comma;
+using zorvel::test::Near;
 using zorvel::test::RecordedOp;
+using zorvel::test::RecordingDpi;
 using zorvel::test::RecordingPreview;
 using zorvel::test::RecordingPrinter;
 using zorvel::test::SampleReport;
 
 namespace {
 
-const QLocale Comma(QLocale::Russian, QLocale::Russia);
 const QLocale Period(QLocale::English, QLocale::UnitedStates);
-
-constexpr int Dpi = 600;
-
-bool Near(double a, double b, double tolerance) {
-    return std::abs(a - b) <= tolerance;
-}
 
 // One element of the page as the printer receives it, in page inches.
 struct Element {
@@ -215,7 +212,7 @@ void ReportPageTest::pageElementsInOrder() {
         {K::Text, 1.2, 8.45, 0, 0, 14, QStringLiteral("Спасибо за использование Zorvel™.")},
     };
 
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     PrintSurface surface(printer);
     PrintReportPage(surface, nullptr, true, SampleReport(), Comma);
     QVERIFY(!surface.PageFailed());
@@ -225,8 +222,8 @@ void ReportPageTest::pageElementsInOrder() {
     QCOMPARE(ops.size(), expected.size());
 
     // Printer pixels back to page inches: the printable area starts 0.25 inch into the sheet.
-    const auto page = [](double pixels) { return pixels / Dpi + 0.25; };
-    const double pixel = 1.0 / Dpi;
+    const auto page = [](double pixels) { return pixels / RecordingDpi + 0.25; };
+    const double pixel = 1.0 / RecordingDpi;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         const RecordedOp& op = ops[i];
         const Element& element = expected[i];
@@ -260,7 +257,7 @@ void ReportPageTest::pageElementsInOrder() {
 }
 
 void ReportPageTest::pageTextsAreArialCyr() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     printer.text.fontFace = QStringLiteral("Courier");
     PrintSurface surface(printer);
     PrintReportPage(surface, nullptr, true, SampleReport(), Comma);
@@ -280,7 +277,7 @@ void ReportPageTest::pageTextsAreArialCyr() {
 }
 
 void ReportPageTest::previewPageHasTheSameElements() {
-    RecordingPrinter printer(8, 10.5, Dpi);
+    RecordingPrinter printer(8, 10.5, RecordingDpi);
     printer.text.fontSize = 10;
     RecordingPreview preview(3612.0 / 1440 - 4.0 / 96, 4572.0 / 1440 - 4.0 / 96);
     PrintSurface surface(printer);
@@ -312,5 +309,5 @@ void ReportPageTest::fontsInstalledOnce() {
     QVERIFY(QFontMetricsF(QFont(ReportFontFace, 14)).inFont(QChar(0x044F))); // я
 }
 
-QTEST_MAIN(ReportPageTest)
+ZORVEL_QTEST_MAIN(ReportPageTest)
 #include "report_page_test.moc"

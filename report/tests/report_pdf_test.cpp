@@ -3,6 +3,7 @@
 
 #include "report/calculation_report.h"
 #include "report/tests/report_fixtures.h"
+#include "testsupport/qt_test_main.h"
 
 #include <QFile>
 #include <QImage>
@@ -187,5 +188,5 @@ void ReportPdfTest::picturesFillTheirSquares() {
     }
 }
 
-QTEST_MAIN(ReportPdfTest)
+ZORVEL_QTEST_MAIN(ReportPdfTest)
 #include "report_pdf_test.moc"

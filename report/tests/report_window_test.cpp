@@ -6,6 +6,7 @@
 #include "report/print_preview.h"
 #include "report/tests/recording_device.h"
 #include "report/tests/report_fixtures.h"
+#include "testsupport/qt_test_main.h"
 #include "widgets/window_font.h"
 
 #include <QFile>
@@ -18,14 +19,13 @@
 
 using namespace zorvel;
 using zorvel::test::BorrowedPrinter;
+using zorvel::test::Comma;
 using zorvel::test::RecordedOp;
 using zorvel::test::RecordingPrinter;
 using zorvel::test::SampleReport;
 using zorvel::test::WhenModalShown;
 
 namespace {
-
-const QLocale Comma(QLocale::Russian, QLocale::Russia);
 
 // Counts the windows shown while it exists.
 class ShowCounter : public QObject {
@@ -434,5 +434,5 @@ void ReportWindowTest::printerPrintsWithoutAWindow() {
     QCOMPARE(choices, 0);
 }
 
-QTEST_MAIN(ReportWindowTest)
+ZORVEL_QTEST_MAIN(ReportWindowTest)
 #include "report_window_test.moc"

@@ -1,5 +1,6 @@
 // The About box: layout and texts, its keys, and the message of its System Information button.
 
+#include "testsupport/qt_test_main.h"
 #include "widgets/tests/message_catcher.h"
 
 #include "ui/about_box.h"
@@ -130,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AboutBoxTest)
+ZORVEL_QTEST_MAIN(AboutBoxTest)
 #include "about_box_test.moc"

@@ -1,5 +1,6 @@
 // What a screen reader is told about the main window's inputs and its result.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/tests/database_fixture.h"
 #include "ui/tests/started_main_window.h"
 
@@ -134,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+ZORVEL_QTEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

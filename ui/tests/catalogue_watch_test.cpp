@@ -2,6 +2,7 @@
 // listed, the chosen type stays chosen wherever it moves, a type removed under it leaves
 // nothing loaded, and a catalogue broken meanwhile changes nothing on screen.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/tests/photometric_import_fixture.h"
 #include "widgets/tests/message_catcher.h"
 
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CatalogueWatchTest)
+ZORVEL_QTEST_MAIN(CatalogueWatchTest)
 #include "catalogue_watch_test.moc"

@@ -1,12 +1,15 @@
 // The words of the design window: numbers with the regional decimal separator (a comma here,
 // as in Russia), Russian noun forms and every verdict against its limit, as tables of cases.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/design_texts.h"
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace zorvel;
-using design::GlareRating;
+using photometry::RoomUgrRating;
 
 Q_DECLARE_METATYPE(zorvel::VerdictKind)
 
@@ -87,8 +90,8 @@ private slots:
     // The worse view decides; it is judged as printed, to one decimal.
     void glare_data() {
         QTest::addColumn<bool>("rated");
-        QTest::addColumn<double>("endwise");
-        QTest::addColumn<double>("crosswise");
+        QTest::addColumn<double>("along");
+        QTest::addColumn<double>("across");
         QTest::addColumn<double>("limit"); // 0: no limit
         QTest::addColumn<QString>("text");
         QTest::addColumn<VerdictKind>("kind");
@@ -106,17 +109,19 @@ private slots:
     }
     void glare() {
         QFETCH(bool, rated);
-        QFETCH(double, endwise);
-        QFETCH(double, crosswise);
+        QFETCH(double, along);
+        QFETCH(double, across);
         QFETCH(double, limit);
         QFETCH(QString, text);
         QFETCH(VerdictKind, kind);
-        std::optional<GlareRating> glare;
+        std::optional<RoomUgrRating> glare;
         if (rated) {
-            glare = GlareRating{crosswise, endwise};
+            glare = RoomUgrRating{along, across, std::max(along, across)};
         }
+        const std::optional<double> maximum =
+            limit > 0 ? std::optional<double>(limit) : std::nullopt;
         const Verdict verdict =
-            GlareVerdict(glare, limit > 0 ? std::optional<double>(limit) : std::nullopt, Comma);
+            GlareVerdict(design::JudgeGlare(glare, maximum), glare, maximum, Comma);
         QCOMPARE(Q(verdict.text), text);
         QCOMPARE(verdict.kind, kind);
     }
@@ -139,8 +144,10 @@ private slots:
         QFETCH(double, limit);
         QFETCH(QString, text);
         QFETCH(VerdictKind, kind);
+        const std::optional<double> minimum =
+            limit > 0 ? std::optional<double>(limit) : std::nullopt;
         const Verdict verdict =
-            UniformityVerdict(u0, limit > 0 ? std::optional<double>(limit) : std::nullopt, Comma);
+            UniformityVerdict(design::JudgeUniformity(u0, minimum), u0, minimum, Comma);
         QCOMPARE(Q(verdict.text), text);
         QCOMPARE(verdict.kind, kind);
     }
@@ -164,14 +171,16 @@ private slots:
         QFETCH(bool, european);
         QFETCH(QString, text);
         const Verdict verdict =
-            IlluminanceVerdict(placed, required, european ? EuropeanNorms : RussianNorms, Comma);
+            IlluminanceVerdict(design::JudgeIlluminance(placed, required), placed, required,
+                               european ? EuropeanNorms : RussianNorms, Comma);
         QCOMPARE(Q(verdict.text), text);
         QCOMPARE(verdict.kind, text == Met ? VerdictKind::Met : VerdictKind::NotMet);
     }
 
     void avgToMin() {
-        QCOMPARE(AvgToMinVerdict(1.1049, 1.1, Comma).kind, VerdictKind::Met);
-        const Verdict over = AvgToMinVerdict(1.29, 1.1, Comma);
+        QCOMPARE(AvgToMinVerdict(design::JudgeAvgToMin(1.1049, 1.1), 1.1049, 1.1, Comma).kind,
+                 VerdictKind::Met);
+        const Verdict over = AvgToMinVerdict(design::JudgeAvgToMin(1.29, 1.1), 1.29, 1.1, Comma);
         QCOMPARE(Q(over.text),
                  QString::fromUtf8("z 1,29 больше принятого 1,1: минимум ниже расчетного"));
         QCOMPARE(over.kind, VerdictKind::NotMet);
@@ -219,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DesignTextsTest)
+ZORVEL_QTEST_MAIN(DesignTextsTest)
 #include "design_texts_test.moc"

@@ -10,6 +10,7 @@
 // The photometric file gives 80 W for the set of 4 lamps, 20 W a lamp: 25 x 4 x 20 = 2000 W,
 // 2000 / 144 = 13.9 W/m2.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/tests/started_main_window.h"
 
 #include "report/calculation_report.h"
@@ -326,28 +327,28 @@ private slots:
     // is rewritten or removed: then the file as it now is decides.
     void photometryKeptUntilItsFileChanges() {
         CalculateHandCase(0);
-        const auto open = [&](const std::function<void(const DesignView&)>& inspect) {
+        const auto open = [&](const std::function<void(const design::DesignView&)>& inspect) {
             QVERIFY(WithDesignWindow([&] { window_->OpenDesignWindow(); },
                                      [&](DesignWindow& design) { inspect(*design.View()); }));
         };
-        std::shared_ptr<const TypePhotometry> first;
-        open([&](const DesignView& view) { first = view.photometry; });
+        std::shared_ptr<const design::TypePhotometry> first;
+        open([&](const design::DesignView& view) { first = view.photometry; });
         QVERIFY(first->prepared.has_value());
-        open([&](const DesignView& view) { QCOMPARE(view.photometry, first); });
+        open([&](const design::DesignView& view) { QCOMPARE(view.photometry, first); });
 
         const QString path = QDir(database_->path()).filePath(QStringLiteral("Dbase/RASTR418.LDT"));
         QFile ldt(path);
         QVERIFY(ldt.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ldt.write("not photometry\n");
         ldt.close();
-        open([&](const DesignView& view) {
+        open([&](const design::DesignView& view) {
             QVERIFY(!view.facts.hasPhotometry);
             QVERIFY(QString::fromStdString(view.facts.photometryProblem)
                         .contains(QStringLiteral("RASTR418.LDT")));
         });
 
         QVERIFY(QFile::remove(path));
-        open([&](const DesignView& view) {
+        open([&](const design::DesignView& view) {
             QVERIFY(!view.facts.hasPhotometry);
             QVERIFY(view.facts.photometryProblem.empty());
         });
@@ -360,5 +361,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DesignWindowTest)
+ZORVEL_QTEST_MAIN(DesignWindowTest)
 #include "design_window_test.moc"

@@ -1,6 +1,7 @@
 // The tip–help link across the program: the tip window at start-up creates the one help window
 // hidden, and "Помощь" later shows that window as it stands.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/tests/database_fixture.h"
 #include "widgets/tests/message_catcher.h"
 
@@ -147,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpLinkTest)
+ZORVEL_QTEST_MAIN(HelpLinkTest)
 #include "help_link_test.moc"

@@ -1,6 +1,7 @@
 // The help window: layout, creation steps, its check box, Escape, and the one help window that
 // the main window holds, which the tip windows keep in step with their boxes.
 
+#include "testsupport/qt_test_main.h"
 #include "widgets/tests/message_catcher.h"
 
 #include "ui/about_box.h"
@@ -372,5 +373,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpWindowTest)
+ZORVEL_QTEST_MAIN(HelpWindowTest)
 #include "help_window_test.moc"

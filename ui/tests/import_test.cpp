@@ -2,6 +2,7 @@
 // the window lists and selects the first new one, keeps its choice when nothing was added, and
 // says in a message what was added or why a file was refused.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/tests/photometric_import_fixture.h"
 #include "ui/tests/started_main_window.h"
 #include "widgets/tests/message_catcher.h"
@@ -246,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ImportTest)
+ZORVEL_QTEST_MAIN(ImportTest)
 #include "import_test.moc"

@@ -1,6 +1,7 @@
 // The main window from the keyboard: Tab into the option groups, the arrow keys inside them, and
 // Enter on the command buttons.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/tests/database_fixture.h"
 #include "ui/tests/started_main_window.h"
 #include "widgets/tests/message_catcher.h"
@@ -281,5 +282,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyboardTest)
+ZORVEL_QTEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"

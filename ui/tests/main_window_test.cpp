@@ -1,5 +1,6 @@
 // The main window: layout, start values, events and the Calculate command.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/tests/database_fixture.h"
 #include "ui/tests/started_main_window.h"
 #include "widgets/tests/message_catcher.h"
@@ -532,5 +533,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+ZORVEL_QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

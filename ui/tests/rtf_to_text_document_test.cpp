@@ -1,6 +1,7 @@
 // The help viewer's document built from the RTF reader's model.
 
 #include "rtf/rtf_reader.h"
+#include "testsupport/qt_test_main.h"
 #include "ui/rtf_to_text_document.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -174,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RtfToTextDocumentTest)
+ZORVEL_QTEST_MAIN(RtfToTextDocumentTest)
 #include "rtf_to_text_document_test.moc"

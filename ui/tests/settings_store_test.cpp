@@ -1,5 +1,7 @@
 // The show-tips setting in the per-user store.
 
+#include "testsupport/qt_test_main.h"
+#include "ui/tests/tip_setting.h"
 #include "widgets/tests/message_catcher.h"
 
 #include "ui/settings_store.h"
@@ -10,15 +12,8 @@
 
 using namespace zorvel;
 
-namespace {
-
-QSettings Store() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zorvel"),
-                     QStringLiteral("Zorvel"));
-}
-const QString Key = QStringLiteral("Zorvel2demo/Show Tips at Startup");
-
-} // namespace
+using zorvel::test::Key;
+using zorvel::test::Store;
 
 class SettingsStoreTest : public QObject {
     Q_OBJECT
@@ -104,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SettingsStoreTest)
+ZORVEL_QTEST_MAIN(SettingsStoreTest)
 #include "settings_store_test.moc"

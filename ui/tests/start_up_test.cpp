@@ -1,6 +1,8 @@
 // Start-up: the setting, the start values, the catalogue, the main window and the tip window.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/tests/database_fixture.h"
+#include "ui/tests/tip_setting.h"
 #include "widgets/tests/message_catcher.h"
 
 #include "ui/main_window.h"
@@ -15,14 +17,10 @@
 
 using namespace zorvel;
 
+using zorvel::test::Key;
+using zorvel::test::Store;
+
 namespace {
-
-const QString Key = QStringLiteral("Zorvel2demo/Show Tips at Startup");
-
-QSettings Store() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zorvel"),
-                     QStringLiteral("Zorvel"));
-}
 
 // Records whether a widget was ever shown.
 class ShowSpy : public QObject {
@@ -144,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartUpTest)
+ZORVEL_QTEST_MAIN(StartUpTest)
 #include "start_up_test.moc"

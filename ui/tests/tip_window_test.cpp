@@ -1,5 +1,7 @@
 // The tip of the day window.
 
+#include "testsupport/qt_test_main.h"
+#include "ui/tests/tip_setting.h"
 #include "widgets/tests/message_catcher.h"
 
 #include "ui/settings_store.h"
@@ -16,14 +18,10 @@
 
 using namespace zorvel;
 
+using zorvel::test::Key;
+using zorvel::test::Store;
+
 namespace {
-
-const QString Key = QStringLiteral("Zorvel2demo/Show Tips at Startup");
-
-QSettings Store() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zorvel"),
-                     QStringLiteral("Zorvel"));
-}
 
 // Opens a tip window and runs `whileOpen` on it once it is shown; `whileOpen` must close it.
 void OpenAnd(QWidget* owner, const std::function<void(zorvelTip*)>& whileOpen,
@@ -212,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TipWindowTest)
+ZORVEL_QTEST_MAIN(TipWindowTest)
 #include "tip_window_test.moc"

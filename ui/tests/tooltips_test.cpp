@@ -2,11 +2,11 @@
 // each input, and after a calculation what the count rests on. Also the lists' open popups,
 // wide enough for their longest entry.
 
+#include "testsupport/qt_test_main.h"
 #include "ui/tests/database_fixture.h"
 #include "ui/tests/started_main_window.h"
 #include "widgets/tests/message_catcher.h"
 
-#include "ui/count_explanation.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
 #include "ui/start_up.h"
@@ -209,52 +209,6 @@ private slots:
         QCOMPARE(c().Nolums->toolTip(), before);
     }
 
-    void explanationAgreesWithTheCount_data() {
-        QTest::addColumn<double>("count");
-        QTest::addColumn<QString>("words");
-        const struct {
-            double count;
-            const char* words;
-        } rows[] = {
-            {0, "0 светильников дают"},      {1, "1 светильник дает"},
-            {2, "2 светильника дают"},       {4, "4 светильника дают"},
-            {5, "5 светильников дают"},      {11, "11 светильников дают"},
-            {12, "12 светильников дают"},    {14, "14 светильников дают"},
-            {21, "21 светильник дает"},      {22, "22 светильника дают"},
-            {101, "101 светильник дает"},    {111, "111 светильников дают"},
-            {1002, "1002 светильника дают"}, {2.5, "2.5 светильника дают"},
-        };
-        for (const auto& r : rows) {
-            QTest::newRow(r.words) << r.count << Local(QString::fromUtf8(r.words));
-        }
-    }
-    void explanationAgreesWithTheCount() {
-        QFETCH(double, count);
-        QFETCH(QString, words);
-        CountFigures figures;
-        figures.roomIndex = 2.5;
-        figures.utilization = 0.4537;
-        figures.count = count;
-        figures.lux = 7.25;
-        const QString separator = QLocale::system().decimalPoint();
-        const QString text = QString::fromStdString(ExplainCount(figures, separator.toStdString()));
-        QCOMPARE(text, Local(QString::fromUtf8("Индекс помещения 2.5; коэффициент использования "
-                                               "0.45; ")) +
-                           words + QString::fromUtf8(" минимальную освещенность ") +
-                           Local(QStringLiteral("7.3")) + QString::fromUtf8(" лк."));
-    }
-
-    void explanationWithoutRoomIndex() {
-        CountFigures figures;
-        figures.count = 3;
-        figures.lux = 149.5;
-        figures.utilization = 0.5;
-        figures.normSystem = EuropeanNorms;
-        QCOMPARE(QString::fromStdString(ExplainCount(figures, ",")),
-                 QString::fromUtf8("Индекс помещения не вычислен; коэффициент использования 0,5; "
-                                   "3 светильника дают среднюю освещенность 150 лк."));
-    }
-
     // The open popup is as wide as the longest entry, at most as wide as the screen; the
     // closed list keeps its width.
     void popupShowsEntriesInFull_data() {
@@ -313,5 +267,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TooltipsTest)
+ZORVEL_QTEST_MAIN(TooltipsTest)
 #include "tooltips_test.moc"

@@ -1,6 +1,7 @@
 // The controls and window helpers: twips, fixed windows, the program icon, message boxes and
 // the event rules.
 
+#include "testsupport/qt_test_main.h"
 #include "widgets/tests/message_catcher.h"
 
 #include "widgets/control_events.h"
@@ -273,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ControlsTest)
+ZORVEL_QTEST_MAIN(ControlsTest)
 #include "controls_test.moc"

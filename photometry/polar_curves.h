@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace zorvel::importer {
+namespace zorvel::photometry {
 
 // Intensities in cd/klm along two opposite half planes, sampled at the angles `gammas` of
 // PolarCurves: `ahead` in plane C (drawn to the right), `behind` in plane C + 180 (to the left).
@@ -21,6 +21,6 @@ struct PolarCurves {
 };
 
 // The C0-C180 and C90-C270 curves of a luminaire, every degree from 0 to 180.
-PolarCurves PolarCurvesOf(const photometry::PhotometricData& data);
+PolarCurves PolarCurvesOf(const PhotometricData& data);
 
-} // namespace zorvel::importer
+} // namespace zorvel::photometry

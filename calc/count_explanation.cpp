@@ -1,4 +1,4 @@
-#include "ui/count_explanation.h"
+#include "calc/count_explanation.h"
 
 #include "calc/number_text.h"
 

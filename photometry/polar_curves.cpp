@@ -1,8 +1,8 @@
-#include "importer/polar_curves.h"
+#include "photometry/polar_curves.h"
 
 #include "photometry/light_distribution.h"
 
-namespace zorvel::importer {
+namespace zorvel::photometry {
 
 PolarCurves PolarCurvesOf(const photometry::PhotometricData& data) {
     PolarCurves curves;
@@ -17,4 +17,4 @@ PolarCurves PolarCurvesOf(const photometry::PhotometricData& data) {
     return curves;
 }
 
-} // namespace zorvel::importer
+} // namespace zorvel::photometry

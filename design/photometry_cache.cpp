@@ -1,17 +1,20 @@
-#include "ui/photometry_cache.h"
+#include "design/photometry_cache.h"
 
 #include <system_error>
 
-namespace zorvel {
+namespace zorvel::design {
 
-TypePhotometryCache::FileStamp TypePhotometryCache::StampOf(const CatalogueRow& type) {
+TypePhotometryCache::FileStamp
+TypePhotometryCache::StampOf(const std::filesystem::path& databaseFolder,
+                             const CatalogueRow& type) {
     FileStamp stamp;
-    const std::optional<std::filesystem::path> path = FindTypePhotometryFile(type);
+    const std::optional<std::filesystem::path> path = FindTypePhotometryFile(databaseFolder, type);
     if (!path) {
         return stamp;
     }
     std::error_code error;
-    // Absolute: the folder "Dbase" is found from the working directory, which may change.
+    // Absolute: a relative database folder is found from the working directory, which may
+    // change.
     stamp.path = std::filesystem::absolute(*path, error);
     if (error) {
         stamp.path = *path;
@@ -21,12 +24,14 @@ TypePhotometryCache::FileStamp TypePhotometryCache::StampOf(const CatalogueRow& 
     return stamp;
 }
 
-std::shared_ptr<const TypePhotometry> TypePhotometryCache::For(const CatalogueRow& type) {
+std::shared_ptr<const TypePhotometry>
+TypePhotometryCache::For(const std::filesystem::path& databaseFolder, const CatalogueRow& type) {
     // Stamped before reading: a file rewritten meanwhile differs from the stamp at the next
     // request and is read again then.
-    FileStamp stamp = StampOf(type);
+    FileStamp stamp = StampOf(databaseFolder, type);
     if (photometry_ == nullptr || type.TableFile != tableFile_ || !(stamp == stamp_)) {
-        photometry_ = std::make_shared<const TypePhotometry>(LoadTypePhotometry(type));
+        photometry_ =
+            std::make_shared<const TypePhotometry>(LoadTypePhotometry(databaseFolder, type));
         tableFile_ = type.TableFile;
         stamp_ = std::move(stamp);
     }
@@ -39,4 +44,4 @@ void TypePhotometryCache::Clear() {
     stamp_ = {};
 }
 
-} // namespace zorvel
+} // namespace zorvel::design

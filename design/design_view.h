@@ -1,0 +1,53 @@
+#pragma once
+
+// What the design window and its sheet are computed from, and what they show: the main
+// window's last Calculate, the luminaire type's photometry and the room's design.
+
+#include "calc/lamp.h"
+#include "calc/lighting_design.h"
+#include "calc/util_table.h"
+#include "db/catalogue.h"
+#include "design/room_design.h"
+#include "design/type_photometry.h"
+
+#include <memory>
+#include <string>
+
+namespace zorvel::design {
+
+// The inputs of the main window's last Calculate, kept as they were at that moment so that
+// later changes of the boxes do not change the design until the next Calculate.
+struct LastCalculation {
+    LightingDesign design;
+    UtilTable utilTable;
+    CatalogueRow type;
+    int lampPosition = 0; // in the lamp list, from 0
+    Lamp lamp;
+    int roomTypePosition = -1; // in the room type list; -1: none chosen
+    double count = 0;          // the count computed, or the count typed for the illuminance
+};
+
+// What the figures are made from besides the room's design itself.
+struct DesignFacts {
+    double calculatedCount = 0; // the count of the last Calculate (computed or typed)
+    NormSystemKind norms = RussianNorms;
+    bool hasPhotometry = false;
+    bool roomTypeChosen = false;
+    std::string photometryProblem; // why a type's photometric file was not used; empty: none
+};
+
+// Everything the design window and its sheet show.
+struct DesignView {
+    LastCalculation calculation;
+    std::shared_ptr<const TypePhotometry> photometry; // never null
+    RoomDesign room;
+    DesignFacts facts;
+};
+
+// The design of `calculation` with `photometry`: the lamp's wattage from the photometric
+// file's lamp set at the lamp's list position (none when the file has no such set or gives no
+// power), the glare from the type's UGR table.
+DesignView ComputeDesignView(const LastCalculation& calculation,
+                             std::shared_ptr<const TypePhotometry> photometry);
+
+} // namespace zorvel::design
