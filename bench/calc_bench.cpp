@@ -52,7 +52,7 @@ std::vector<Case> BenchCases(const UtilTable& table) {
         d.ChooseNormSystem(k % 2 == 0 ? RussianNorms : EuropeanNorms);
         d.ChooseRoomType(static_cast<int>(k % RoomTypeNorms.size()));
         d.SetSafetyFactor(k % 2 == 0 ? 1.4 : 1.25);
-        d.SetLampsPerLuminaire(ParseNumber(NlampsEntries[k % 3]));
+        d.SetLampsPerLuminaire(ParseNumber(LampsPerLuminaireChoices[k % 3]));
         d.RoomLength = 4 + 0.5 * static_cast<double>(k % 13);
         d.RoomWidth = 3 + 0.5 * static_cast<double>(k % 17);
         c.avgToMinRatio = 1.1 + 0.05 * static_cast<double>(k % 5);

@@ -47,7 +47,7 @@ void PlainDialog(benchmark::State& state) {
     const design::DesignView view = design::ComputeDesignView(
         *calculation, std::make_shared<const design::TypePhotometry>(
                           design::LoadTypePhotometry(std::filesystem::path{}, calculation->type)));
-    const std::vector<FigureLine> figures = ComposeDesignFigures(view.room, view.facts);
+    const std::vector<FigureLine> figures = ComposeDesignFigures(view.room, view.facts, ",");
     const std::vector<std::string> notes = ComposeDesignNotes(view.room, view.facts);
     for (auto _ : state) {
         QDialog dialog;

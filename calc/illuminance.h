@@ -12,15 +12,14 @@ class LightingDesign;
 struct UtilTable;
 
 struct IlluminanceResult {
-    std::string countText; // the count box's normalised text
-    double illuminance;    // the rounded illuminance, now RequiredIlluminance(); shown in EN
+    std::string countText; // the typed count's normalised text
+    double illuminance;    // the rounded illuminance, now RequiredIlluminance()
 };
 
-// The illuminance that the count typed into the count box gives. Stores the rounded value as
-// the current norm system's NormLux entry and turns InverseMode off; the count box then turns
-// light green. `decimalSeparator` is the regional one, used to normalise the count text. When
-// no usable illuminance results it reports through `report`, returns nothing and changes
-// nothing.
+// The illuminance that the typed count gives. Stores the rounded value as the current norm
+// system's NormLux entry and turns InverseMode off. `decimalSeparator` is the regional one,
+// used to normalise the count text. When no usable illuminance results it reports through
+// `report`, returns nothing and changes nothing.
 std::optional<IlluminanceResult> CalcIlluminance(LightingDesign& design, const UtilTable& table,
                                                  double avgToMinRatio, double lampFlux,
                                                  std::string_view countText,

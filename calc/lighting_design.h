@@ -22,9 +22,11 @@ struct RoomTypeNorm {
 // The room types of the room type list, in list order.
 extern const std::array<RoomTypeNorm, 14> RoomTypeNorms;
 
-// Entries of the safety-factor list and of the lamps-per-luminaire list, in list order.
-inline constexpr std::array<std::string_view, 5> KZEntries{"1", "1.1", "1.25", "1.4", "1.5"};
-inline constexpr std::array<std::string_view, 3> NlampsEntries{"1", "2", "4"};
+// The safety factors and the numbers of lamps per luminaire offered to choose from, as their
+// texts, in the order offered.
+inline constexpr std::array<std::string_view, 5> SafetyFactorChoices{"1", "1.1", "1.25", "1.4",
+                                                                     "1.5"};
+inline constexpr std::array<std::string_view, 3> LampsPerLuminaireChoices{"1", "2", "4"};
 
 // Reflectance steps offered for each surface.
 inline constexpr std::array<double, 3> CeilingSteps{0.3, 0.5, 0.7};
@@ -42,7 +44,7 @@ struct RoomGeometry {
 
 // What ChooseNormSystem asks the main window to show.
 struct NormChoice {
-    int safetyFactorPosition; // KZ entry to select: 3 ("1.4") or 2 ("1.25")
+    int safetyFactorPosition; // in SafetyFactorChoices: 3 ("1.4") or 2 ("1.25")
     double requiredIlluminance;
 };
 

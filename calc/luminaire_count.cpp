@@ -60,7 +60,7 @@ std::optional<LuminaireCountResult> CalcLuminaireCount(const LightingDesign& des
         n = n + 1;
     }
     const double count = std::floor(n) + 0.0; // + 0.0: never a minus zero
-    return LuminaireCountResult{count, count > 999 ? CountBoxColour::Red : CountBoxColour::Green};
+    return LuminaireCountResult{count, count > 999 ? CountRange::Above999 : CountRange::UpTo999};
 }
 
 } // namespace zorvel

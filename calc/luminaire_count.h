@@ -9,15 +9,16 @@ namespace zorvel {
 class LightingDesign;
 struct UtilTable;
 
-// How the count box is coloured.
-enum class CountBoxColour {
-    Green, // count computed, not above 999: background 128,255,128, black text
-    Red,   // count computed, above 999: background 255,0,0, white text
+// Whether a count stays within 999 luminaires or goes beyond: the main window shows a count
+// beyond 999 as a warning.
+enum class CountRange {
+    UpTo999,
+    Above999,
 };
 
 struct LuminaireCountResult {
     double LuminaireCount; // a whole number, unbounded
-    CountBoxColour colour;
+    CountRange range;
 };
 
 // The number of luminaires needed for the required illuminance (lumen method), rounded with

@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -205,6 +206,27 @@ std::string FormatNumber(double value) {
 
 std::string FormatNumberLocal(double value, std::string_view decimalSeparator) {
     return FormatPlain(value, decimalSeparator, true);
+}
+
+std::string FormatNumberFixed(double value, int decimals, std::string_view decimalSeparator) {
+    // Wide enough for every double with 17 decimals: 309 digits before the point at most.
+    std::array<char, 400> buffer{};
+    const std::to_chars_result result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                      std::clamp(decimals, 0, 17));
+    std::string text(buffer.data(), result.ptr);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+        text.replace(point, 1, decimalSeparator);
+    }
+    return text;
+}
+
+std::string FormatNumberExact(double value) {
+    std::array<char, 32> buffer{};
+    const std::to_chars_result result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
 }
 
 } // namespace zorvel

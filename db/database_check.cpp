@@ -141,16 +141,6 @@ private:
 
 } // namespace
 
-std::string DatabaseProblem::Text() const {
-    std::string text = file + ": ";
-    if (field != 0) {
-        text += "field " + std::to_string(field) + ": ";
-    } else if (line != 0) {
-        text += "line " + std::to_string(line) + ": ";
-    }
-    return text + reason;
-}
-
 std::vector<DatabaseProblem> CheckDatabase(const std::filesystem::path& databaseFolder,
                                            const PhotometricFileReader& readPhotometricFile) {
     Checker checker(databaseFolder);

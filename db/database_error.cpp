@@ -20,27 +20,26 @@ DatabaseError::DatabaseError(std::string file, int field, std::string reason)
     : DatabaseError(std::move(file), field, text::Bilingual{std::move(reason), {}}) {}
 
 DatabaseError::DatabaseError(std::string file, int field, text::Bilingual reason)
-    : std::runtime_error(Describe(file, field, reason.english)), file_(std::move(file)),
-      field_(field), reason_(std::move(reason)) {}
+    : text::FileError(file, field, reason, Describe(file, field, reason.english)) {}
 
 DatabaseError::DatabaseError(const std::string& message)
     : DatabaseError(text::Bilingual{message, {}}) {}
 
 DatabaseError::DatabaseError(const text::Bilingual& message)
-    : std::runtime_error(message.english), reason_(message) {}
+    : text::FileError({}, 0, message, message.english) {}
 
 std::string DatabaseError::russianMessage() const {
-    if (reason_.russian.empty()) {
+    if (russianReason().empty()) {
         return std::string("ошибка базы светильников: ") + what();
     }
-    if (file_.empty()) {
-        return reason_.russian;
+    if (file().empty()) {
+        return russianReason();
     }
-    std::string text = "«" + file_ + "»";
-    if (field_ > 0) {
-        text += ", поле " + std::to_string(field_);
+    std::string text = "«" + file() + "»";
+    if (field() > 0) {
+        text += ", поле " + std::to_string(field());
     }
-    return text + ": " + reason_.russian;
+    return text + ": " + russianReason();
 }
 
 } // namespace zorvel

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/catalogue.h"
-#include "db/database_check.h"
+#include "db/database_problem.h"
 
 #include <filesystem>
 #include <vector>

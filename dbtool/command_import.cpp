@@ -1,3 +1,4 @@
+#include "calc/number_text.h"
 #include "db/bundled_sync.h"
 #include "db/catalogue.h"
 #include "db/database_copy.h"
@@ -95,7 +96,8 @@ importer::ImportedType ImportOne(const CommandContext& context, const std::files
                 << "\nfiles:" << inDbase(added.tableFile) << inDbase(added.lampFile)
                 << inDbase(added.pictureFile) << inDbase(added.photometricFile) << " in "
                 << TerminalText(text::PathText(folder)) << "\navg/min "
-                << ShortNumber(type.avgToMinRatio) << "; lamps: " << LampsText(added.lamps) << '\n'
+                << FormatNumberExact(type.avgToMinRatio) << "; lamps: " << LampsText(added.lamps)
+                << '\n'
                 << FactorTableText(added.factors);
     return added;
 }

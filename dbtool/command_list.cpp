@@ -1,3 +1,4 @@
+#include "calc/number_text.h"
 #include "db/catalogue.h"
 #include "db/database_error.h"
 #include "db/luminaire_files.h"
@@ -19,7 +20,7 @@ int RunList(const CommandContext& context) {
         std::string line = std::to_string(i + 1) + ". " + TerminalText(row.DisplayName) + " | " +
                            TerminalText(row.TableFile) + " " + TerminalText(row.LampFile) + " " +
                            TerminalText(row.PictureFile) + " | avg/min " +
-                           ShortNumber(row.AvgToMinRatio) + " | lamps: ";
+                           FormatNumberExact(row.AvgToMinRatio) + " | lamps: ";
         try {
             line += LampsText(ReadLampList(LuminaireFilePath(row.LampFile, folder)));
         } catch (const DatabaseError& error) {

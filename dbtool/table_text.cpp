@@ -1,7 +1,7 @@
 #include "dbtool/table_text.h"
 
-#include <array>
-#include <charconv>
+#include "calc/number_text.h"
+
 #include <cmath>
 
 namespace zorvel::dbtool {
@@ -16,25 +16,11 @@ std::string PadRight(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
-// A room index as written in tables: 0.6, 1, 1.25 (no trailing zeros).
-std::string RoomIndexText(double roomIndex) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), roomIndex);
-    return std::string(buffer.data(), result.ptr);
-}
-
 constexpr std::size_t LabelWidth = 12;
 constexpr std::size_t FactorWidth = 6;
 constexpr std::size_t PercentWidth = 4;
 
 } // namespace
-
-std::string FixedText(double value, int decimals) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
-}
 
 long WholePercent(double fraction) {
     return std::lround(fraction * 100);
@@ -52,9 +38,9 @@ std::string FactorTableText(const FactorRows& factors) {
     }
     std::string text = ceilingLine + '\n' + wallsLine + '\n' + floorLine + "\nroom index\n";
     for (std::size_t row = 0; row < factors.size(); ++row) {
-        text += PadRight("  " + RoomIndexText(RowRoomIndex[row]), LabelWidth);
+        text += PadRight("  " + FormatNumberExact(RowRoomIndex[row]), LabelWidth);
         for (const double factor : factors[row]) {
-            text += PadLeft(FixedText(factor, 2), FactorWidth);
+            text += PadLeft(FormatNumberFixed(factor, 2, "."), FactorWidth);
         }
         text += '\n';
     }

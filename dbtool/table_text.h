@@ -33,7 +33,4 @@ std::string CuTableCsv(const CuTableView& table);
 // double's own precision), 1.12 gives 112.
 long WholePercent(double fraction);
 
-// `value` with exactly `decimals` digits after a period, whatever the process's locale.
-std::string FixedText(double value, int decimals);
-
 } // namespace zorvel::dbtool

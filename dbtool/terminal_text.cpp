@@ -1,9 +1,7 @@
 #include "dbtool/terminal_text.h"
 
+#include "calc/number_text.h"
 #include "text/utf8.h"
-
-#include <array>
-#include <charconv>
 
 namespace zorvel::dbtool {
 
@@ -28,19 +26,13 @@ std::string TerminalText(std::string_view utf8) {
     return text;
 }
 
-std::string ShortNumber(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
 std::string LampsText(const LampList& lamps) {
     std::string text;
     for (const auto& lamp : lamps) {
         if (!text.empty()) {
             text += "; ";
         }
-        text += TerminalText(lamp.LampName) + " " + ShortNumber(lamp.LampFlux) + " lm";
+        text += TerminalText(lamp.LampName) + " " + FormatNumberExact(lamp.LampFlux) + " lm";
     }
     return text;
 }

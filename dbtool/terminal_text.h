@@ -12,9 +12,6 @@ namespace zorvel::dbtool {
 // become "?", and bytes that are not UTF-8 become U+FFFD.
 std::string TerminalText(std::string_view utf8);
 
-// A number as short as it can be written and still read back exactly: 1.15, 1350, 0.6.
-std::string ShortNumber(double value);
-
 // A type's lamps on one line, each with its flux: "A 1350 lm; B 1050 lm".
 std::string LampsText(const LampList& lamps);
 

@@ -1,5 +1,6 @@
 #include "dbtool/ugr_text.h"
 
+#include "calc/number_text.h"
 #include "dbtool/table_text.h"
 
 #include <cmath>
@@ -47,9 +48,9 @@ std::string Cell(const std::string& text, int column) {
 std::string SpacingText(double spacingToHeight) {
     const double quarters = spacingToHeight * 4;
     if (std::abs(quarters - std::round(quarters)) < 1e-9 && spacingToHeight >= 1) {
-        return FixedText(spacingToHeight, 0) + "H";
+        return FormatNumberFixed(spacingToHeight, 0, ".") + "H";
     }
-    std::string text = FixedText(spacingToHeight, 3);
+    std::string text = FormatNumberFixed(spacingToHeight, 3, ".");
     while (text.back() == '0') {
         text.pop_back();
     }
@@ -60,7 +61,7 @@ std::string SpacingText(double spacingToHeight) {
 
 std::string UgrTableText(const photometry::UgrTable& table) {
     std::string text = "UGR, spacing " + SpacingText(table.spacingToHeight) + ", for " +
-                       FixedText(table.flux, 0) + " lm\n";
+                       FormatNumberFixed(table.flux, 0, ".") + " lm\n";
     const char* const labels[3] = {"ceiling %", "walls %", "floor %"};
     for (int surface = 0; surface < 3; ++surface) {
         text += PadRight(labels[surface], LabelWidth);
@@ -77,8 +78,9 @@ std::string UgrTableText(const photometry::UgrTable& table) {
                              PadLeft(std::to_string(size.y) + "H", 3),
                          LabelWidth);
         for (int column = 0; column < UgrColumnCount; ++column) {
-            text +=
-                Cell(FixedText(table.values[room][static_cast<std::size_t>(column)], 1), column);
+            text += Cell(
+                FormatNumberFixed(table.values[room][static_cast<std::size_t>(column)], 1, "."),
+                column);
         }
         text += '\n';
     }
@@ -95,7 +97,7 @@ std::string UgrTableCsv(const photometry::UgrTable& table) {
     for (std::size_t room = 0; room < UgrRoomSizes.size(); ++room) {
         text += std::to_string(UgrRoomSizes[room].x) + "," + std::to_string(UgrRoomSizes[room].y);
         for (const double value : table.values[room]) {
-            text += "," + FixedText(value, 1);
+            text += "," + FormatNumberFixed(value, 1, ".");
         }
         text += '\n';
     }

@@ -6,6 +6,7 @@
 #include "photometry/light_distribution.h"
 #include "photometry/photometric_file.h"
 #include "photometry/photometry_error.h"
+#include "text/bilingual.h"
 #include "text/path_text.h"
 
 namespace zorvel::importer {
@@ -20,10 +21,6 @@ std::string KeptExtension(const std::filesystem::path& photometricFile) {
                ? "IES"
                : "LDT";
 }
-
-// The lead-in for a failure that carries no Russian text of its own: the English detail
-// follows.
-const std::string UnexpectedLeadIn = "непредвиденная ошибка: ";
 
 } // namespace
 
@@ -61,8 +58,7 @@ NewLuminaireType PrepareLuminaireType(const ImportRequest& request, const Pictur
         throw ImportError(fileName, error.line(), {error.reason(), error.russianReason()},
                           error.what());
     } catch (const std::runtime_error& error) {
-        throw ImportError(fileName, 0, {error.what(), UnexpectedLeadIn + error.what()},
-                          error.what());
+        throw ImportError(fileName, 0, text::UnexpectedFailure(error.what()), error.what());
     }
 }
 
@@ -84,8 +80,8 @@ ImportedType AddPreparedType(const std::filesystem::path& databaseFolder,
         throw ImportError(text::PathText(databaseFolder), 0, {error.what(), error.russianMessage()},
                           error.what());
     } catch (const std::runtime_error& error) {
-        throw ImportError(text::PathText(databaseFolder), 0,
-                          {error.what(), UnexpectedLeadIn + error.what()}, error.what());
+        throw ImportError(text::PathText(databaseFolder), 0, text::UnexpectedFailure(error.what()),
+                          error.what());
     }
 }
 

@@ -1,7 +1,10 @@
 #include "importer/polar_diagram.h"
 
+#include "calc/number_text.h"
+
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainterPath>
 #include <QPen>
 
@@ -9,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
 
 namespace zorvel::importer {
 
@@ -101,8 +105,11 @@ QPointF PolarPoint(const PolarLayout& layout, double gammaDegrees, double r, int
     return layout.centre + QPointF(side * r * std::sin(gamma), r * std::cos(gamma));
 }
 
+// A circle's value by the regional settings, as the report writes its numbers ("2,5" where the
+// separator is a comma).
 QString NumberLabel(double value) {
-    return QString::number(value, 'g', 6);
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    return QString::fromStdString(FormatNumberLocal(value, separator));
 }
 
 // A label over the grid: a white rim keeps it readable where it crosses a line.

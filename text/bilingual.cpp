@@ -46,4 +46,8 @@ Bilingual SystemErrorText(const std::error_code& error) {
     return {english, russian};
 }
 
+Bilingual UnexpectedFailure(const std::string& detail) {
+    return {detail, "непредвиденная ошибка: " + detail};
+}
+
 } // namespace zorvel::text

@@ -22,4 +22,8 @@ Bilingual operator+(const Bilingual& first, const Bilingual& second);
 // file, an input/output error); else "ошибка файловой системы: " with the English message.
 Bilingual SystemErrorText(const std::error_code& error);
 
+// A failure that nobody has worded in Russian (a fault the program did not foresee): the English
+// `detail`, and in Russian "непредвиденная ошибка: " followed by the same English detail.
+Bilingual UnexpectedFailure(const std::string& detail);
+
 } // namespace zorvel::text

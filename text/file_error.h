@@ -10,7 +10,8 @@ namespace zorvel::text {
 // A file that could not be read or used: which file, where in it (a line or a field, from 1; 0
 // when no single place stands for the fault) and why, for the person who has to mend the file:
 // in English, and in Russian for the windows. what() is the whole message in English as the
-// thrower words it.
+// thrower words it. The program's errors about files are all of this family: a photometric
+// file's (by line), a database's (by field) and an import's.
 class FileError : public std::runtime_error {
 public:
     FileError(std::string file, int line, Bilingual reason, const std::string& message);

@@ -2,6 +2,7 @@
 
 #include "design/design_view.h"
 #include "ui/design_texts.h"
+#include "ui/regional_separator.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -58,7 +59,8 @@ DesignFiguresPanel::DesignFiguresPanel(const design::DesignView& view, int width
     grid->setColumnMinimumWidth(0, MinCaptionWidth);
     column->addLayout(grid);
 
-    const std::vector<FigureLine> lines = ComposeDesignFigures(view.room, view.facts);
+    const std::vector<FigureLine> lines =
+        ComposeDesignFigures(view.room, view.facts, RegionalDecimalSeparator());
     // The captions keep to at most half the panel; the values and verdicts have the rest.
     const QFont captionFont = BoldFont(font());
     const QFontMetrics captionMetrics(captionFont);

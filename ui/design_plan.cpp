@@ -2,6 +2,7 @@
 
 #include "design/design_view.h"
 #include "ui/design_texts.h"
+#include "ui/regional_separator.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -101,7 +102,7 @@ void DrawMinimum(QPainter& painter, const PlanMapping& map, const design::RoomDe
     painter.drawEllipse(at, radius, radius);
     const QString label =
         QStringLiteral("Eмин %1 лк")
-            .arg(QString::fromStdString(ShortWithComma(room.pointCheck->minimum, 0)));
+            .arg(QString::fromStdString(WholeNumberText(room.pointCheck->minimum)));
     QRectF box = painter.fontMetrics().boundingRect(label).toRectF();
     box.moveTopLeft(at + QPointF(radius * 1.2, radius * 0.4));
     if (box.right() > map.Room().right()) {
@@ -154,13 +155,13 @@ void DrawLuminaires(QPainter& painter, const PlanMapping& map, const design::Des
 // A dimension line from `from` to `to` (painter units) with ticks and its length in metres
 // written along it.
 void DrawDimension(QPainter& painter, QPointF from, QPointF to, double metres, bool vertical,
-                   double tick) {
+                   double tick, std::string_view decimalSeparator) {
     painter.setPen(QPen(QColor(40, 40, 40), 1));
     painter.drawLine(from, to);
     const QPointF across = vertical ? QPointF(tick, 0) : QPointF(0, tick);
     painter.drawLine(from - across, from + across);
     painter.drawLine(to - across, to + across);
-    const QString text = QString::fromStdString(ShortWithComma(metres, 2));
+    const QString text = QString::fromStdString(ShortDecimals(metres, 2, decimalSeparator));
     const QPointF middle = (from + to) / 2;
     painter.save();
     painter.translate(middle);
@@ -176,7 +177,7 @@ void DrawDimension(QPainter& painter, QPointF from, QPointF to, double metres, b
 // Wall distances under and left of the room, the spacings above and right of it, each from the
 // luminaire nearest the corner x = 0, y = 0.
 void DrawDimensions(QPainter& painter, const PlanMapping& map, const design::RoomDesign& room,
-                    double gap) {
+                    double gap, std::string_view decimalSeparator) {
     if (room.luminairePositions.empty()) {
         return;
     }
@@ -189,9 +190,9 @@ void DrawDimensions(QPainter& painter, const PlanMapping& map, const design::Roo
     const double firstX = map.At(first.x, 0).x();
     const double firstY = map.At(0, first.y).y();
     DrawDimension(painter, QPointF(map.At(0, 0).x(), bottom), QPointF(firstX, bottom), first.x,
-                  false, tick);
+                  false, tick, decimalSeparator);
     DrawDimension(painter, QPointF(left, map.At(0, 0).y()), QPointF(left, firstY), first.y, true,
-                  tick);
+                  tick, decimalSeparator);
     painter.setPen(QPen(QColor(120, 120, 120), 0, Qt::DotLine));
     painter.drawLine(map.At(first.x, first.y), QPointF(firstX, bottom));
     painter.drawLine(map.At(first.x, first.y), QPointF(left, firstY));
@@ -204,7 +205,7 @@ void DrawDimensions(QPainter& painter, const PlanMapping& map, const design::Roo
         painter.drawLine(QPointF(x1, map.At(0, last.y).y()), QPointF(x1, top));
         painter.drawLine(QPointF(x2, map.At(0, last.y).y()), QPointF(x2, top));
         DrawDimension(painter, QPointF(x1, top), QPointF(x2, top), room.spacings.alongRows, false,
-                      tick);
+                      tick, decimalSeparator);
     }
     if (room.arrangement.rows > 1) {
         const double y1 = map.At(0, last.y - room.spacings.acrossRows).y();
@@ -213,11 +214,12 @@ void DrawDimensions(QPainter& painter, const PlanMapping& map, const design::Roo
         painter.drawLine(QPointF(map.At(last.x, 0).x(), y1), QPointF(right, y1));
         painter.drawLine(QPointF(map.At(last.x, 0).x(), y2), QPointF(right, y2));
         DrawDimension(painter, QPointF(right, y1), QPointF(right, y2), room.spacings.acrossRows,
-                      true, tick);
+                      true, tick, decimalSeparator);
     }
 }
 
-void DrawScaleBar(QPainter& painter, const PlanMapping& map, double y, double textHeight) {
+void DrawScaleBar(QPainter& painter, const PlanMapping& map, double y, double textHeight,
+                  std::string_view decimalSeparator) {
     const double metres = ScaleBarMetres(map.Length());
     const double length = metres * map.Scale();
     const double right = map.Room().right();
@@ -227,8 +229,8 @@ void DrawScaleBar(QPainter& painter, const PlanMapping& map, double y, double te
     painter.drawRect(bar);
     painter.setBrush(Qt::black);
     painter.drawRect(QRectF(bar.left(), bar.top(), bar.width() / 2, bar.height()));
-    const QString label =
-        QStringLiteral("%1 м").arg(QString::fromStdString(ShortWithComma(metres, 2)));
+    const QString label = QStringLiteral("%1 м").arg(
+        QString::fromStdString(ShortDecimals(metres, 2, decimalSeparator)));
     const QFontMetricsF metrics(painter.font());
     painter.drawText(QPointF(bar.left() - metrics.horizontalAdvance(label) - textHeight * 0.4,
                              bar.bottom() + textHeight * 0.1),
@@ -251,8 +253,8 @@ void DrawLegend(QPainter& painter, const design::RoomDesign& room, QPointF at, d
     painter.setPen(Qt::black);
     const QString text =
         QStringLiteral("%1 … %2 лк")
-            .arg(QString::fromStdString(ShortWithComma(room.pointCheck->minimum, 0)),
-                 QString::fromStdString(ShortWithComma(room.pointCheck->maximum, 0)));
+            .arg(QString::fromStdString(WholeNumberText(room.pointCheck->minimum)),
+                 QString::fromStdString(WholeNumberText(room.pointCheck->maximum)));
     painter.drawText(QPointF(bar.right() + textHeight * 0.4, bar.bottom()), text);
 }
 
@@ -290,9 +292,10 @@ void PaintRoomPlan(QPainter& painter, const QRectF& area, const design::DesignVi
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, std::max(2.0, textHeight * 0.2)));
     painter.drawRect(roomRect);
-    DrawDimensions(painter, map, room, gap);
+    const std::string decimalSeparator = RegionalDecimalSeparator();
+    DrawDimensions(painter, map, room, gap, decimalSeparator);
     const double foot = roomRect.bottom() + gap * 1.8;
-    DrawScaleBar(painter, map, foot, textHeight);
+    DrawScaleBar(painter, map, foot, textHeight, decimalSeparator);
     DrawLegend(painter, room, QPointF(roomRect.left(), foot + textHeight * 1.2), textHeight);
     painter.restore();
 }

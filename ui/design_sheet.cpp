@@ -7,6 +7,7 @@
 #include "report/report_fonts.h"
 #include "ui/design_plan.h"
 #include "ui/design_texts.h"
+#include "ui/regional_separator.h"
 #include "widgets/message_box.h"
 #include "widgets/program_icon.h"
 #include "widgets/qt_text.h"
@@ -64,28 +65,32 @@ QStringList Wrapped(const QString& text, int characters) {
 void DrawHeading(PrintSurface& surface, const design::DesignView& view) {
     const design::LastCalculation& c = view.calculation;
     const LightingDesign& d = c.design;
+    const std::string decimalSeparator = RegionalDecimalSeparator();
     surface.DrawPagePicture(ProgramIconPixmap(), Left, 0.8, 0.4, 0.4);
     PrintAt(surface, Left + 0.55, 0.78, 18, QStringLiteral("Проект освещения"));
     PrintAt(surface, Left + 0.55, 1.1, 9, QStringLiteral("Zorvel™, версия 2.92c"));
     surface.DrawPageLine(Left, 1.35, Right, 1.35);
     PrintAt(surface, Left, 1.45, 10,
             QStringLiteral("Светильник: %1, %2 × %3")
-                .arg(Text(c.type.DisplayName), Text(ShortWithComma(d.LampsPerLuminaire, 0)),
+                .arg(Text(c.type.DisplayName), Text(WholeNumberText(d.LampsPerLuminaire)),
                      Text(c.lamp.LampName)));
     PrintAt(surface, Left, 1.67, 10,
             QStringLiteral("Помещение %1 × %2 м, высота %3 м, рабочая плоскость %4 м; "
                            "коэффициенты отражения %5 / %6 / %7")
-                .arg(Text(ShortWithComma(d.RoomLength, 2)), Text(ShortWithComma(d.RoomWidth, 2)),
-                     Text(ShortWithComma(d.RoomHeight, 2)), Text(ShortWithComma(d.PlaneHeight, 2)),
-                     Text(ShortWithComma(d.CeilingRefl, 1)), Text(ShortWithComma(d.WallRefl, 1)),
-                     Text(ShortWithComma(d.FloorRefl, 1))));
+                .arg(Text(ShortDecimals(d.RoomLength, 2, decimalSeparator)),
+                     Text(ShortDecimals(d.RoomWidth, 2, decimalSeparator)),
+                     Text(ShortDecimals(d.RoomHeight, 2, decimalSeparator)),
+                     Text(ShortDecimals(d.PlaneHeight, 2, decimalSeparator)),
+                     Text(ShortDecimals(d.CeilingRefl, 1, decimalSeparator)),
+                     Text(ShortDecimals(d.WallRefl, 1, decimalSeparator)),
+                     Text(ShortDecimals(d.FloorRefl, 1, decimalSeparator))));
     const bool european = d.NormSystem == EuropeanNorms;
     PrintAt(surface, Left, 1.89, 10,
             QStringLiteral("Нормы %1: %2 освещенность %3 лк, коэффициент запаса %4")
                 .arg(european ? QStringLiteral("европейские") : QStringLiteral("российские"),
                      european ? QStringLiteral("средняя") : QStringLiteral("минимальная"),
-                     Text(ShortWithComma(view.room.requiredIlluminance, 1)),
-                     Text(ShortWithComma(d.SafetyFactor, 2))));
+                     Text(ShortDecimals(view.room.requiredIlluminance, 1, decimalSeparator)),
+                     Text(ShortDecimals(d.SafetyFactor, 2, decimalSeparator))));
 }
 
 } // namespace
@@ -100,7 +105,8 @@ void DrawDesignSheet(PrintSurface& surface, const design::DesignView& view) {
     double y = PlanTop + PlanHeight + 0.15;
     surface.DrawPageLine(Left, y, Right, y);
     y += 0.1;
-    for (const FigureLine& line : ComposeDesignFigures(view.room, view.facts)) {
+    for (const FigureLine& line :
+         ComposeDesignFigures(view.room, view.facts, RegionalDecimalSeparator())) {
         PrintAt(surface, Left, y, 9, Text(line.caption) + QLatin1Char(':'));
         for (const QString& part : Wrapped(Text(line.value), 62)) {
             PrintAt(surface, ValueColumn, y, 9, part);

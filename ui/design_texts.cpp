@@ -1,8 +1,9 @@
 #include "ui/design_texts.h"
 
+#include "calc/number_text.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace zorvel {
 
@@ -29,17 +30,13 @@ double Rounded(double value, int decimals) {
     return std::round(value * scale) / scale;
 }
 
-std::string Metres(double value) {
-    return ShortWithComma(value, 2) + " м";
+std::string Metres(double value, std::string_view decimalSeparator) {
+    return ShortDecimals(value, 2, decimalSeparator) + " м";
 }
 
 // Whole lux; below 10 lx to tenths.
-std::string Lux(double value) {
-    return ShortWithComma(value, std::fabs(value) < 10 ? 1 : 0) + " лк";
-}
-
-std::string Count(double count) {
-    return ShortWithComma(count, 2);
+std::string Lux(double value, std::string_view decimalSeparator) {
+    return ShortDecimals(value, std::fabs(value) < 10 ? 1 : 0, decimalSeparator) + " лк";
 }
 
 const char* LuxKind(NormSystemKind norms) {
@@ -64,7 +61,8 @@ VerdictKind KindOf(NormVerdict judged) {
     return VerdictKind::Info;
 }
 
-FigureLine Layout(const RoomDesign& room, const DesignFacts& facts) {
+FigureLine Layout(const RoomDesign& room, const DesignFacts& facts,
+                  std::string_view decimalSeparator) {
     FigureLine line{"Размещение", "", {}};
     if (room.layoutStatus == design::LayoutStatus::NoCount) {
         line.value = "не построено";
@@ -84,29 +82,31 @@ FigureLine Layout(const RoomDesign& room, const DesignFacts& facts) {
     if (placed == facts.calculatedCount) {
         line.verdict = {"Как в расчете", VerdictKind::Info};
     } else {
-        line.verdict = {"В расчете " + Count(facts.calculatedCount) +
+        line.verdict = {"В расчете " + ShortDecimals(facts.calculatedCount, 2, decimalSeparator) +
                             " шт.: ряды дополнены до ровных",
                         VerdictKind::Info};
     }
     return line;
 }
 
-FigureLine PlacedIlluminance(const RoomDesign& room, const DesignFacts& facts) {
+FigureLine PlacedIlluminance(const RoomDesign& room, const DesignFacts& facts,
+                             std::string_view decimalSeparator) {
     const int placed = room.arrangement.Count();
     return {"Освещенность при " + std::to_string(placed) + " " +
                 PluralForm(placed, "светильнике", "светильниках", "светильниках"),
-            std::string(LuxKind(facts.norms)) + " " + Lux(room.placedIlluminance),
+            std::string(LuxKind(facts.norms)) + " " + Lux(room.placedIlluminance, decimalSeparator),
             IlluminanceVerdict(room.verdicts.illuminance, room.placedIlluminance,
-                               room.requiredIlluminance, facts.norms)};
+                               room.requiredIlluminance, facts.norms, decimalSeparator)};
 }
 
-FigureLine SpacingLine(const RoomDesign& room) {
-    std::string value = Metres(room.spacings.alongRows) + " / " + Metres(room.spacings.acrossRows);
+FigureLine SpacingLine(const RoomDesign& room, std::string_view decimalSeparator) {
+    std::string value = Metres(room.spacings.alongRows, decimalSeparator) + " / " +
+                        Metres(room.spacings.acrossRows, decimalSeparator);
     if (room.spacingLimits) {
-        value += "; допустимо " + Metres(room.spacingLimits->alongRows) + " / " +
-                 Metres(room.spacingLimits->acrossRows) + " (SC × h)";
+        value += "; допустимо " + Metres(room.spacingLimits->alongRows, decimalSeparator) + " / " +
+                 Metres(room.spacingLimits->acrossRows, decimalSeparator) + " (SC × h)";
     }
-    return {"Шаг вдоль рядов / между рядами", value, SpacingVerdictText(room)};
+    return {"Шаг вдоль рядов / между рядами", value, SpacingVerdictText(room, decimalSeparator)};
 }
 
 std::string SpacingReason(SpacingVerdict verdict) {
@@ -124,10 +124,12 @@ std::string SpacingReason(SpacingVerdict verdict) {
     return {};
 }
 
-FigureLine ProposalLine(const RoomDesign& room, const DesignFacts& facts) {
+FigureLine ProposalLine(const RoomDesign& room, const DesignFacts& facts,
+                        std::string_view decimalSeparator) {
     std::string value = ArrangementText(*room.proposal);
     if (room.proposalIlluminance) {
-        value += ", " + std::string(LuxKind(facts.norms)) + " " + Lux(*room.proposalIlluminance);
+        value += ", " + std::string(LuxKind(facts.norms)) + " " +
+                 Lux(*room.proposalIlluminance, decimalSeparator);
     }
     return {"Предложение", value, {SpacingReason(room.spacingVerdict), VerdictKind::Info}};
 }
@@ -147,7 +149,8 @@ std::string PointCheckProblem(design::PointCheckStatus status) {
     return {};
 }
 
-void AddPointFigures(const RoomDesign& room, std::vector<FigureLine>& lines) {
+void AddPointFigures(const RoomDesign& room, std::string_view decimalSeparator,
+                     std::vector<FigureLine>& lines) {
     if (!room.pointCheck) {
         lines.push_back({"Освещенность в точках",
                          "не рассчитана",
@@ -158,69 +161,66 @@ void AddPointFigures(const RoomDesign& room, std::vector<FigureLine>& lines) {
     std::string grid;
     if (room.grid) {
         grid = "Сетка " + std::to_string(room.grid->xs.size()) + " × " +
-               std::to_string(room.grid->ys.size()) + " точек, шаг " + Metres(room.grid->spacing);
+               std::to_string(room.grid->ys.size()) + " точек, шаг " +
+               Metres(room.grid->spacing, decimalSeparator);
     }
     lines.push_back({"Eмин / Eср / Eмакс",
-                     ShortWithComma(check.minimum, 0) + " / " + ShortWithComma(check.average, 0) +
-                         " / " + Lux(check.maximum),
+                     WholeNumberText(check.minimum) + " / " + WholeNumberText(check.average) +
+                         " / " + Lux(check.maximum, decimalSeparator),
                      {grid, VerdictKind::Info}});
-    lines.push_back(
-        {"Равномерность U₀", WithComma(check.uniformity, 2),
-         UniformityVerdict(room.verdicts.uniformity, check.uniformity, room.limits.minUniformity)});
-    lines.push_back(
-        {"z = Eср / Eмин: расчет / база",
-         WithComma(check.avgToMinRatio, 2) + " / " + ShortWithComma(room.storedAvgToMinRatio, 2),
-         AvgToMinVerdict(room.verdicts.avgToMin, check.avgToMinRatio, room.storedAvgToMinRatio)});
+    lines.push_back({"Равномерность U₀", FixedDecimals(check.uniformity, 2, decimalSeparator),
+                     UniformityVerdict(room.verdicts.uniformity, check.uniformity,
+                                       room.limits.minUniformity, decimalSeparator)});
+    lines.push_back({"z = Eср / Eмин: расчет / база",
+                     FixedDecimals(check.avgToMinRatio, 2, decimalSeparator) + " / " +
+                         ShortDecimals(room.storedAvgToMinRatio, 2, decimalSeparator),
+                     AvgToMinVerdict(room.verdicts.avgToMin, check.avgToMinRatio,
+                                     room.storedAvgToMinRatio, decimalSeparator)});
 }
 
-FigureLine GlareLine(const RoomDesign& room) {
+FigureLine GlareLine(const RoomDesign& room, std::string_view decimalSeparator) {
     std::string value = "не рассчитан";
     if (room.glare) {
-        value = "вдоль " + WithComma(room.glare->alongLength, 1) + " / поперек " +
-                WithComma(room.glare->acrossLength, 1);
+        value = "вдоль " + FixedDecimals(room.glare->alongLength, 1, decimalSeparator) +
+                " / поперек " + FixedDecimals(room.glare->acrossLength, 1, decimalSeparator);
     }
     return {"UGR", value,
-            GlareVerdict(room.verdicts.glare, room.glare, room.limits.maxGlareRating)};
+            GlareVerdict(room.verdicts.glare, room.glare, room.limits.maxGlareRating,
+                         decimalSeparator)};
 }
 
-FigureLine PowerLine(const RoomDesign& room) {
+FigureLine PowerLine(const RoomDesign& room, std::string_view decimalSeparator) {
     if (!room.power) {
         return {"Мощность", "нет данных", {"Мощность ламп не указана", VerdictKind::Info}};
     }
     const design::PowerFigures& power = *room.power;
-    std::string value = ShortWithComma(power.watts, 0) + " Вт; " +
-                        WithComma(power.wattsPerSquareMetre, 1) + " Вт/м²";
+    std::string value = WholeNumberText(power.watts) + " Вт; " +
+                        FixedDecimals(power.wattsPerSquareMetre, 1, decimalSeparator) + " Вт/м²";
     if (power.wattsPerSquareMetrePer100Lux) {
-        value += "; " + WithComma(*power.wattsPerSquareMetrePer100Lux, 2) + " Вт/м² на 100 лк";
+        value += "; " + FixedDecimals(*power.wattsPerSquareMetrePer100Lux, 2, decimalSeparator) +
+                 " Вт/м² на 100 лк";
     }
     return {"Мощность", value, {}};
 }
 
 } // namespace
 
-std::string WithComma(double value, int decimals) {
+std::string FixedDecimals(double value, int decimals, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) {
         return "0";
     }
-    const double rounded = Rounded(value, decimals);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded == 0 ? 0.0 : rounded);
-    std::string text(buffer);
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
+    // + 0.0: a value that rounds to zero is written without a minus.
+    return FormatNumberFixed(Rounded(value, decimals) + 0.0, decimals, decimalSeparator);
 }
 
-std::string ShortWithComma(double value, int decimals) {
-    std::string text = WithComma(value, decimals);
-    if (text.find(',') != std::string::npos) {
-        while (text.back() == '0') {
-            text.pop_back();
-        }
-        if (text.back() == ',') {
-            text.pop_back();
-        }
-    }
-    return text == "-0" ? "0" : text;
+std::string ShortDecimals(double value, int decimals, std::string_view decimalSeparator) {
+    // The rounded value has at most 15 significant digits at the magnitudes of a room's figures,
+    // so the shortest form gives back exactly its digits, trailing zeros dropped.
+    return FormatNumberLocal(Rounded(value, decimals), decimalSeparator);
+}
+
+std::string WholeNumberText(double value) {
+    return FixedDecimals(value, 0, {});
 }
 
 const char* PluralForm(long long number, const char* one, const char* few, const char* many) {
@@ -248,14 +248,14 @@ std::string ArrangementText(const Arrangement& arrangement) {
            std::to_string(arrangement.Count()) + " шт.)";
 }
 
-Verdict SpacingVerdictText(const RoomDesign& room) {
+Verdict SpacingVerdictText(const RoomDesign& room, std::string_view decimalSeparator) {
     const auto along = [&] {
-        return "Шаг вдоль рядов " + Metres(room.spacings.alongRows) + " больше допустимого " +
-               Metres(room.spacingLimits->alongRows);
+        return "Шаг вдоль рядов " + Metres(room.spacings.alongRows, decimalSeparator) +
+               " больше допустимого " + Metres(room.spacingLimits->alongRows, decimalSeparator);
     };
     const auto across = [&](const char* opening) {
-        return opening + (" между рядами " + Metres(room.spacings.acrossRows)) +
-               " больше допустимого " + Metres(room.spacingLimits->acrossRows);
+        return opening + (" между рядами " + Metres(room.spacings.acrossRows, decimalSeparator)) +
+               " больше допустимого " + Metres(room.spacingLimits->acrossRows, decimalSeparator);
     };
     switch (room.spacingVerdict) {
     case SpacingVerdict::NoCriterion:
@@ -273,7 +273,7 @@ Verdict SpacingVerdictText(const RoomDesign& room) {
 }
 
 Verdict UniformityVerdict(NormVerdict judged, double uniformity,
-                          std::optional<double> minUniformity) {
+                          std::optional<double> minUniformity, std::string_view decimalSeparator) {
     switch (judged) {
     case NormVerdict::NotRated: // worded only after a point check, which judges it
     case NormVerdict::NoLimit:
@@ -283,13 +283,13 @@ Verdict UniformityVerdict(NormVerdict judged, double uniformity,
     case NormVerdict::NotMet:
         break;
     }
-    return {"U₀ " + WithComma(uniformity, 2) + " ниже допустимого " +
-                ShortWithComma(minUniformity.value_or(0), 2),
+    return {"U₀ " + FixedDecimals(uniformity, 2, decimalSeparator) + " ниже допустимого " +
+                ShortDecimals(minUniformity.value_or(0), 2, decimalSeparator),
             KindOf(judged)};
 }
 
 Verdict GlareVerdict(NormVerdict judged, const std::optional<photometry::RoomUgrRating>& glare,
-                     std::optional<double> maxGlareRating) {
+                     std::optional<double> maxGlareRating, std::string_view decimalSeparator) {
     switch (judged) {
     case NormVerdict::NotRated:
         return {"Блескость не оценена", KindOf(judged)};
@@ -301,27 +301,28 @@ Verdict GlareVerdict(NormVerdict judged, const std::optional<photometry::RoomUgr
         break;
     }
     const double worst = glare ? Rounded(std::max(glare->alongLength, glare->acrossLength), 1) : 0;
-    return {"UGR " + WithComma(worst, 1) + " выше допустимого " +
-                ShortWithComma(maxGlareRating.value_or(0), 1),
+    return {"UGR " + FixedDecimals(worst, 1, decimalSeparator) + " выше допустимого " +
+                ShortDecimals(maxGlareRating.value_or(0), 1, decimalSeparator),
             KindOf(judged)};
 }
 
 Verdict IlluminanceVerdict(NormVerdict judged, double placedLux, double requiredLux,
-                           NormSystemKind norms) {
+                           NormSystemKind norms, std::string_view decimalSeparator) {
     if (judged == NormVerdict::Met) {
         return {NormMetText, KindOf(judged)};
     }
-    return {CapitalisedLuxKind(norms) + " освещенность " + Lux(placedLux) + " ниже нормы " +
-                Lux(requiredLux),
+    return {CapitalisedLuxKind(norms) + " освещенность " + Lux(placedLux, decimalSeparator) +
+                " ниже нормы " + Lux(requiredLux, decimalSeparator),
             KindOf(judged)};
 }
 
-Verdict AvgToMinVerdict(NormVerdict judged, double computed, double stored) {
+Verdict AvgToMinVerdict(NormVerdict judged, double computed, double stored,
+                        std::string_view decimalSeparator) {
     if (judged == NormVerdict::Met) {
         return {"Не больше принятого в расчете: минимум обеспечен", KindOf(judged)};
     }
-    return {"z " + WithComma(computed, 2) + " больше принятого " + ShortWithComma(stored, 2) +
-                ": минимум ниже расчетного",
+    return {"z " + FixedDecimals(computed, 2, decimalSeparator) + " больше принятого " +
+                ShortDecimals(stored, 2, decimalSeparator) + ": минимум ниже расчетного",
             KindOf(judged)};
 }
 
@@ -332,22 +333,23 @@ std::string LimitsSourceText(NormSystemKind norms) {
     return "Расчет по российским нормам; пределы UGR и U₀ взяты из EN 12464-1:2021.";
 }
 
-std::vector<FigureLine> ComposeDesignFigures(const RoomDesign& room, const DesignFacts& facts) {
+std::vector<FigureLine> ComposeDesignFigures(const RoomDesign& room, const DesignFacts& facts,
+                                             std::string_view decimalSeparator) {
     std::vector<FigureLine> lines;
-    lines.push_back(Layout(room, facts));
+    lines.push_back(Layout(room, facts, decimalSeparator));
     if (room.layoutStatus != design::LayoutStatus::LaidOut) {
         return lines;
     }
-    lines.push_back(PlacedIlluminance(room, facts));
-    lines.push_back(SpacingLine(room));
+    lines.push_back(PlacedIlluminance(room, facts, decimalSeparator));
+    lines.push_back(SpacingLine(room, decimalSeparator));
     if (room.proposal) {
-        lines.push_back(ProposalLine(room, facts));
+        lines.push_back(ProposalLine(room, facts, decimalSeparator));
     }
     if (facts.hasPhotometry) {
-        AddPointFigures(room, lines);
-        lines.push_back(GlareLine(room));
+        AddPointFigures(room, decimalSeparator, lines);
+        lines.push_back(GlareLine(room, decimalSeparator));
     }
-    lines.push_back(PowerLine(room));
+    lines.push_back(PowerLine(room, decimalSeparator));
     return lines;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The words of the design window and its printed sheet: every figure of a room's lighting
-// design as a caption, a value and a verdict in plain Russian. Numbers carry a decimal comma
-// ("UGR 22,4 выше допустимого 19"). Standard C++ only, so that the texts are checked apart
-// from any window.
+// design as a caption, a value and a verdict in plain Russian. Numbers are written with the
+// regional decimal separator, as the report writes its numbers: `decimalSeparator` (UTF-8),
+// a comma in Russia ("UGR 22,4 выше допустимого 19"). Standard C++ only, so that the texts are
+// checked apart from any window.
 
 #include "calc/lighting_design.h"
 #include "design/design_view.h"
@@ -12,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvel {
@@ -31,10 +33,13 @@ struct Verdict {
 // The text of a met norm.
 extern const char* const NormMetText;
 
-// `value` with a decimal comma and `decimals` digits after it ("2,40"); "0" for NaN/infinity.
-std::string WithComma(double value, int decimals);
-// The shortest form with a decimal comma, at most `decimals` digits after it ("19", "0,4").
-std::string ShortWithComma(double value, int decimals = 2);
+// `value` rounded half away from zero to `decimals` digits, with exactly that many after the
+// separator ("2,40"); "0" for NaN/infinity.
+std::string FixedDecimals(double value, int decimals, std::string_view decimalSeparator);
+// The same in its shortest form, at most `decimals` digits after the separator ("19", "0,4").
+std::string ShortDecimals(double value, int decimals, std::string_view decimalSeparator);
+// `value` rounded half away from zero to a whole number ("452"); "0" for NaN/infinity.
+std::string WholeNumberText(double value);
 
 // The Russian noun form after a whole number: `one` for 1, 21, ...; `few` for 2-4, 22-24,
 // ...; `many` for 0, 5-20, 25-30, ... ("1 светильник", "3 светильника", "12 светильников").
@@ -44,26 +49,27 @@ const char* PluralForm(long long number, const char* one, const char* few, const
 std::string ArrangementText(const design::Arrangement& arrangement);
 
 // The spacings against SC x h: within, or which one is too wide and by how much.
-Verdict SpacingVerdictText(const design::RoomDesign& room);
+Verdict SpacingVerdictText(const design::RoomDesign& room, std::string_view decimalSeparator);
 
 // The words of the design's verdict `judged` (see design/verdicts.h) on each figure.
 
 // U0 against the room type's lowest uniformity (none: the norm sets none).
 Verdict UniformityVerdict(design::NormVerdict judged, double uniformity,
-                          std::optional<double> minUniformity);
+                          std::optional<double> minUniformity, std::string_view decimalSeparator);
 
 // The worse of the two UGR views against the room type's highest rating.
 Verdict GlareVerdict(design::NormVerdict judged,
                      const std::optional<photometry::RoomUgrRating>& glare,
-                     std::optional<double> maxGlareRating);
+                     std::optional<double> maxGlareRating, std::string_view decimalSeparator);
 
 // The placed count's illuminance (the minimum under Russian norms, the average under European
 // ones) against the required one.
 Verdict IlluminanceVerdict(design::NormVerdict judged, double placedLux, double requiredLux,
-                           NormSystemKind norms);
+                           NormSystemKind norms, std::string_view decimalSeparator);
 
 // The point check's z = Eavg / Emin against the type's stored z.
-Verdict AvgToMinVerdict(design::NormVerdict judged, double computed, double stored);
+Verdict AvgToMinVerdict(design::NormVerdict judged, double computed, double stored,
+                        std::string_view decimalSeparator);
 
 // Where the limits of UGR and U0 come from, naming EN 12464-1:2021; under Russian norms, that
 // they are the European standard's.
@@ -84,7 +90,8 @@ struct FigureLine {
 
 // Every figure of `room`, in the order the window and the sheet show them.
 std::vector<FigureLine> ComposeDesignFigures(const design::RoomDesign& room,
-                                             const design::DesignFacts& facts);
+                                             const design::DesignFacts& facts,
+                                             std::string_view decimalSeparator);
 
 // The notes under the figures: the source of the limits, and the photometry line when the
 // type has none.

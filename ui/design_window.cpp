@@ -7,6 +7,7 @@
 #include "ui/design_polar.h"
 #include "ui/design_sheet.h"
 #include "ui/design_texts.h"
+#include "ui/regional_separator.h"
 
 #include "widgets/control_events.h"
 #include "widgets/program_icon.h"
@@ -80,6 +81,7 @@ void DesignWindow::BuildHint() {
 void DesignWindow::BuildDesign() {
     const design::LastCalculation& c = view_->calculation;
     const LightingDesign& d = c.design;
+    const std::string decimalSeparator = RegionalDecimalSeparator();
     auto* heading = new QLabel(this);
     heading->setObjectName(QStringLiteral("DesignHeading"));
     heading->setWordWrap(true);
@@ -87,11 +89,12 @@ void DesignWindow::BuildDesign() {
         QStringLiteral("<b>%1</b>, %2 × %3<br>Помещение %4 × %5 м, высота %6 м, рабочая "
                        "плоскость %7 м; h = %8 м")
             .arg(Text(c.type.DisplayName).toHtmlEscaped(),
-                 Text(ShortWithComma(d.LampsPerLuminaire, 0)),
-                 Text(c.lamp.LampName).toHtmlEscaped(), Text(ShortWithComma(d.RoomLength, 2)),
-                 Text(ShortWithComma(d.RoomWidth, 2)), Text(ShortWithComma(d.RoomHeight, 2)),
-                 Text(ShortWithComma(d.PlaneHeight, 2)),
-                 Text(ShortWithComma(view_->room.heightAbovePlane, 2))));
+                 Text(WholeNumberText(d.LampsPerLuminaire)), Text(c.lamp.LampName).toHtmlEscaped(),
+                 Text(ShortDecimals(d.RoomLength, 2, decimalSeparator)),
+                 Text(ShortDecimals(d.RoomWidth, 2, decimalSeparator)),
+                 Text(ShortDecimals(d.RoomHeight, 2, decimalSeparator)),
+                 Text(ShortDecimals(d.PlaneHeight, 2, decimalSeparator)),
+                 Text(ShortDecimals(view_->room.heightAbovePlane, 2, decimalSeparator))));
     column_->addWidget(heading);
 
     auto* body = new QHBoxLayout;

@@ -5,6 +5,8 @@
 #include "calc/luminaire_count.h"
 #include "calc/number_text.h"
 #include "ui/main_window_accessibility.h"
+#include "ui/regional_separator.h"
+#include "ui/window_error_reporter.h"
 #include "widgets/control_colours.h"
 #include "widgets/control_events.h"
 #include "widgets/message_box.h"
@@ -13,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -40,12 +41,9 @@ double SelectedStep(const MainWindowControls& c, const std::array<int, N>& butto
 
 } // namespace
 
-std::string RegionalDecimalSeparator() {
-    return QLocale::system().decimalPoint().toStdString();
-}
-
 Zorvel::Zorvel(QWidget* parent)
     : QWidget(parent), c_(BuildMainWindowLayout(this)), reporter_(WindowErrorReporter(this)) {
+    NameMainWindowControls(c_);
     BindEvents();
     BindDesignWindow();
     SetUpImport();
@@ -192,7 +190,7 @@ std::optional<double> Zorvel::CalcCountIntoNolums() {
     }
     c_.Nolums->setText(Text(FormatNumber(result->LuminaireCount)));
     ExplainCountInNolums(result->LuminaireCount);
-    if (result->colour == CountBoxColour::Red) {
+    if (result->range == CountRange::Above999) {
         SetTextBoxColours(c_.Nolums, QColor(255, 0, 0), QColor(255, 255, 255));
     } else {
         SetTextBoxColours(c_.Nolums, QColor(128, 255, 128), QColor(0, 0, 0));

@@ -137,7 +137,4 @@ private:
     CatalogueWatcher* catalogueWatcher_ = nullptr; // a child of the window
 };
 
-// The regional decimal separator, UTF-8, for the texts that the user reads.
-std::string RegionalDecimalSeparator();
-
 } // namespace zorvel

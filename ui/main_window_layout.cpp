@@ -1,7 +1,6 @@
 #include "ui/main_window_layout.h"
 
 #include "calc/lighting_design.h"
-#include "ui/main_window_accessibility.h"
 #include "widgets/control_colours.h"
 #include "widgets/control_events.h"
 #include "widgets/drop_down_list.h"
@@ -172,7 +171,7 @@ void LuminaireFrame(MainWindowControls& c, QWidget* window) {
     PlaceTwips(c.Luminaire, 2400, 360, 1308, 1068);
     c.Label1[4] = Label(c.Frame6, Indexed("Label1", 4), "Лампы:", 120, 720, 852, 252);
     c.Nlamps = List(c.Frame6, "Nlamps", 120, 1080, 492, 288);
-    FillList(c.Nlamps, NlampsEntries);
+    FillList(c.Nlamps, LampsPerLuminaireChoices);
     // The Cyrillic capital Kha serves as the times sign.
     c.Label1[5] = Label(c.Frame6, Indexed("Label1", 5), "Х", 600, 1116, 252, 252, Qt::AlignHCenter);
     DropDownList* lamps = List(c.Frame6, "Lampname", 840, 1080, 1332, 288);
@@ -199,7 +198,7 @@ void NormsFrame(MainWindowControls& c, QWidget* window) {
     c.Label1[10] =
         Label(c.Frame7, Indexed("Label1", 10), "Запас при расчете:", 360, 1476, 1692, 252);
     c.KZ = List(c.Frame7, "KZ", 2160, 1440, 852, 288);
-    FillList(c.KZ, KZEntries);
+    FillList(c.KZ, SafetyFactorChoices);
 }
 
 void SurfacesFrame(MainWindowControls& c, QWidget* window) {
@@ -276,7 +275,6 @@ MainWindowControls BuildMainWindowLayout(QWidget* window) {
     CountFrame(c, window);
     Commands(c, window);
     TabOrder(c);
-    NameMainWindowControls(c);
     return c;
 }
 

@@ -60,7 +60,8 @@ extern const char* const AuthorLine;
 
 // Creates the controls of the main window inside `window` with the contents, colours, limits
 // and tab order that they have when the window is created; the window's caption and size too.
-// Lists are filled with their signals blocked and left without selection.
+// Lists are filled with their signals blocked and left without selection. The names a screen
+// reader speaks are given afterwards, by NameMainWindowControls.
 MainWindowControls BuildMainWindowLayout(QWidget* window);
 
 } // namespace zorvel

@@ -30,13 +30,13 @@ std::string RussianReason(const std::exception& error) {
     if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
         return text::SystemErrorText(system->code()).russian;
     }
-    return std::string("непредвиденная ошибка: ") + error.what();
+    return text::UnexpectedFailure(error.what()).russian;
 }
 
 RefusedFile Refused(const std::filesystem::path& photometricFile,
                     const importer::ImportError& error) {
     const std::string reason = error.russianReason().empty()
-                                   ? std::string("непредвиденная ошибка: ") + error.reason()
+                                   ? text::UnexpectedFailure(error.reason()).russian
                                    : error.russianReason();
     return {photometricFile, error.file(), error.line(), reason};
 }

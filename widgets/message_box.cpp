@@ -37,11 +37,4 @@ bool AskWithStop(QWidget* parent, const QString& title, const QString& text, con
     return box.clickedButton() == yes;
 }
 
-ErrorReporter WindowErrorReporter(QWidget* parent) {
-    return [parent](const std::string& title, const std::string& text) {
-        ShowMessage(parent, QString::fromStdString(title), QString::fromStdString(text),
-                    MessageIcon::Stop);
-    };
-}
-
 } // namespace zorvel

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "calc/error_reporter.h"
-
 #include <QString>
 
 class QWidget;
@@ -21,8 +19,5 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text, Mes
 // (also Escape). True when the user chose `accept`.
 bool AskWithStop(QWidget* parent, const QString& title, const QString& text, const QString& accept,
                  const QString& reject);
-
-// The ErrorReporter of a window: a message box with the stop icon, modal to `parent`.
-ErrorReporter WindowErrorReporter(QWidget* parent);
 
 } // namespace zorvel

@@ -116,7 +116,7 @@ void Build(QWidget* window) {
     picture->setScaledContents(true);
     Place(picture, 2400, 360, 1308, 1068);
     Label(luminaire, "Лампы:", 120, 720, 852, 252);
-    List(luminaire, zorvel::NlampsEntries, 120, 1080, 492, 288);
+    List(luminaire, zorvel::LampsPerLuminaireChoices, 120, 1080, 492, 288);
     Label(luminaire, "Х", 600, 1116, 252, 252);
     List(luminaire, std::array<std::string_view, 0>{}, 840, 1080, 1332, 288);
 
@@ -132,7 +132,7 @@ void Build(QWidget* window) {
     TextBox(norms, "500", 2280, 1040, 492, 288);
     Label(norms, "лк", 2760, 1040, 252, 252);
     Label(norms, "Запас при расчете:", 360, 1476, 1692, 252);
-    List(norms, zorvel::KZEntries, 2160, 1440, 852, 288)->setCurrentIndex(3);
+    List(norms, zorvel::SafetyFactorChoices, 2160, 1440, 852, 288)->setCurrentIndex(3);
 
     QGroupBox* surfaces = Group(window, "Пол, стены и потолок:", 3360, 1920, 3732, 1812);
     Label(surfaces, "Потолок:", 240, 360, 852, 252);

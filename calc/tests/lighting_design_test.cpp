@@ -290,7 +290,7 @@ TEST(LightingDesign, CloakroomUnderEuropeanThenRussianNorms) {
     const NormChoice russian = d.ChooseNormSystem(RussianNorms);
     EXPECT_EQ(russian.requiredIlluminance, 75);
     EXPECT_EQ(russian.safetyFactorPosition, 3);
-    EXPECT_EQ(KZEntries[static_cast<std::size_t>(russian.safetyFactorPosition)], "1.4");
+    EXPECT_EQ(SafetyFactorChoices[static_cast<std::size_t>(russian.safetyFactorPosition)], "1.4");
     EXPECT_EQ(d.NormSystem, RussianNorms);
 }
 
@@ -299,20 +299,20 @@ TEST(LightingDesign, EachNormSystemKeepsItsOwnIlluminance) {
     d.ChooseNormSystem(EuropeanNorms);
     EXPECT_EQ(d.SetIlluminance(750), 750);
     EXPECT_EQ(d.NormLux[RussianNorms], 500);
-    d.SetSafetyFactor(ParseNumber(KZEntries[4])); // the user picks 1.5 in between
+    d.SetSafetyFactor(ParseNumber(SafetyFactorChoices[4])); // the user picks 1.5 in between
 
     NormChoice choice = d.ChooseNormSystem(RussianNorms);
     EXPECT_EQ(choice.requiredIlluminance, 500);
     EXPECT_EQ(choice.safetyFactorPosition, 3);
     d.SetSafetyFactor(
-        ParseNumber(KZEntries[static_cast<std::size_t>(choice.safetyFactorPosition)]));
+        ParseNumber(SafetyFactorChoices[static_cast<std::size_t>(choice.safetyFactorPosition)]));
     EXPECT_EQ(d.SafetyFactor, 1.4);
 
     choice = d.ChooseNormSystem(EuropeanNorms);
     EXPECT_EQ(choice.requiredIlluminance, 750);
     EXPECT_EQ(choice.safetyFactorPosition, 2);
     d.SetSafetyFactor(
-        ParseNumber(KZEntries[static_cast<std::size_t>(choice.safetyFactorPosition)]));
+        ParseNumber(SafetyFactorChoices[static_cast<std::size_t>(choice.safetyFactorPosition)]));
     EXPECT_EQ(d.SafetyFactor, 1.25);
     EXPECT_EQ(d.RequiredIlluminance(), 750);
 }
@@ -328,17 +328,17 @@ TEST(LightingDesign, SetIlluminanceStoresAnyValueUnchanged) {
 
 TEST(LightingDesign, ListEntriesReadAsTheirValues) {
     const std::vector<double> factors{1, 1.1, 1.25, 1.4, 1.5};
-    ASSERT_EQ(KZEntries.size(), factors.size());
+    ASSERT_EQ(SafetyFactorChoices.size(), factors.size());
     LightingDesign d;
-    for (std::size_t k = 0; k < KZEntries.size(); ++k) {
-        d.SetSafetyFactor(ParseNumber(KZEntries[k]));
-        EXPECT_EQ(d.SafetyFactor, factors[k]) << KZEntries[k];
+    for (std::size_t k = 0; k < SafetyFactorChoices.size(); ++k) {
+        d.SetSafetyFactor(ParseNumber(SafetyFactorChoices[k]));
+        EXPECT_EQ(d.SafetyFactor, factors[k]) << SafetyFactorChoices[k];
     }
     const std::vector<double> lamps{1, 2, 4};
-    ASSERT_EQ(NlampsEntries.size(), lamps.size());
-    for (std::size_t k = 0; k < NlampsEntries.size(); ++k) {
-        d.SetLampsPerLuminaire(ParseNumber(NlampsEntries[k]));
-        EXPECT_EQ(d.LampsPerLuminaire, lamps[k]) << NlampsEntries[k];
+    ASSERT_EQ(LampsPerLuminaireChoices.size(), lamps.size());
+    for (std::size_t k = 0; k < LampsPerLuminaireChoices.size(); ++k) {
+        d.SetLampsPerLuminaire(ParseNumber(LampsPerLuminaireChoices[k]));
+        EXPECT_EQ(d.LampsPerLuminaire, lamps[k]) << LampsPerLuminaireChoices[k];
     }
 }
 

@@ -36,7 +36,7 @@ struct CountCase {
     NormSystemKind system;
     double lux, safetyFactor, avgToMinRatio, length, width, lamps, flux, factor;
     double count;
-    CountBoxColour colour;
+    CountRange range;
     std::string text; // what the count box shows
 };
 
@@ -46,7 +46,7 @@ void PrintTo(const CountCase& c, std::ostream* out) {
 
 class CalcLuminaireCountTest : public ::testing::TestWithParam<CountCase> {};
 
-TEST_P(CalcLuminaireCountTest, CountsAndColours) {
+TEST_P(CalcLuminaireCountTest, CountsAndRanges) {
     const CountCase& c = GetParam();
     const LightingDesign d = Design(c.system, c.lux, c.safetyFactor, c.length, c.width, c.lamps);
     RecordingReporter r;
@@ -55,47 +55,49 @@ TEST_P(CalcLuminaireCountTest, CountsAndColours) {
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(r.messages.empty());
     EXPECT_EQ(result->LuminaireCount, c.count);
-    EXPECT_EQ(result->colour, c.colour);
+    EXPECT_EQ(result->range, c.range);
     EXPECT_EQ(FormatNumber(result->LuminaireCount), c.text);
     if (c.count == 0) {
         EXPECT_FALSE(std::signbit(result->LuminaireCount)) << "minus zero";
     }
 }
 
-constexpr auto Green = CountBoxColour::Green;
-constexpr auto Red = CountBoxColour::Red;
+constexpr auto UpTo999 = CountRange::UpTo999;
+constexpr auto Above999 = CountRange::Above999;
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, CalcLuminaireCountTest,
     ::testing::Values(
-        CountCase{"Russian N = 35.22", R, 300, 1.4, 1.1, 6.5, 9.5, 2, 900, 0.45, 35, Green, "35"},
-        CountCase{"Russian 4 lamps N = 17.61", R, 300, 1.4, 1.1, 6.5, 9.5, 4, 900, 0.45, 18, Green,
-                  "18"},
-        CountCase{"European N = 47.65", E, 500, 1.25, 1.1, 6.5, 9.5, 2, 900, 0.45, 48, Green, "48"},
+        CountCase{"Russian N = 35.22", R, 300, 1.4, 1.1, 6.5, 9.5, 2, 900, 0.45, 35, UpTo999, "35"},
+        CountCase{"Russian 4 lamps N = 17.61", R, 300, 1.4, 1.1, 6.5, 9.5, 4, 900, 0.45, 18,
+                  UpTo999, "18"},
+        CountCase{"European N = 47.65", E, 500, 1.25, 1.1, 6.5, 9.5, 2, 900, 0.45, 48, UpTo999,
+                  "48"},
         CountCase{"European ignores the ratio", E, 500, 1.25, 7.3, 6.5, 9.5, 2, 900, 0.45, 48,
-                  Green, "48"},
-        CountCase{"Russian ratio 0 gives 0", R, 300, 1.4, 0, 6.5, 9.5, 2, 900, 0.45, 0, Green, "0"},
-        CountCase{"illuminance 0 gives 0 in green", R, 0, 1.4, 1.1, 6.5, 9.5, 2, 900, 0.45, 0,
-                  Green, "0"},
+                  UpTo999, "48"},
+        CountCase{"Russian ratio 0 gives 0", R, 300, 1.4, 0, 6.5, 9.5, 2, 900, 0.45, 0, UpTo999,
+                  "0"},
+        CountCase{"illuminance 0 gives 0", R, 0, 1.4, 1.1, 6.5, 9.5, 2, 900, 0.45, 0, UpTo999, "0"},
         CountCase{"negative room gives no minus zero", E, 0, 1.25, 1, -6.5, 9.5, 2, 900, 0.45, 0,
-                  Green, "0"}));
+                  UpTo999, "0"}));
 
 // N straight from the illuminance: every other factor is 1.
-CountCase Rounding(double n, double count, CountBoxColour colour, std::string text) {
-    return {"rounding", R, n, 1, 1, 1, 1, 1, 1, 1, count, colour, std::move(text)};
+CountCase Rounding(double n, double count, CountRange range, std::string text) {
+    return {"rounding", R, n, 1, 1, 1, 1, 1, 1, 1, count, range, std::move(text)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FractionAboveOneHalfRoundsUp, CalcLuminaireCountTest,
-    ::testing::Values(Rounding(11.5, 11, Green, "11"), Rounding(11.51, 12, Green, "12"),
-                      Rounding(0.4, 0, Green, "0"), Rounding(0.5, 0, Green, "0"),
-                      Rounding(0.51, 1, Green, "1"), Rounding(12, 12, Green, "12"),
-                      Rounding(12.49, 12, Green, "12"), Rounding(-0.4, 0, Green, "0"),
-                      Rounding(-0.5, -1, Green, "-1"), Rounding(-0.6, -1, Green, "-1"),
-                      Rounding(999, 999, Green, "999"), Rounding(999.5, 999, Green, "999"),
-                      Rounding(999.51, 1000, Red, "1000"), Rounding(1000, 1000, Red, "1000"),
-                      Rounding(12345.4, 12345, Red, "12345"),
-                      Rounding(1e12, 1e12, Red, "1000000000000")));
+    ::testing::Values(Rounding(11.5, 11, UpTo999, "11"), Rounding(11.51, 12, UpTo999, "12"),
+                      Rounding(0.4, 0, UpTo999, "0"), Rounding(0.5, 0, UpTo999, "0"),
+                      Rounding(0.51, 1, UpTo999, "1"), Rounding(12, 12, UpTo999, "12"),
+                      Rounding(12.49, 12, UpTo999, "12"), Rounding(-0.4, 0, UpTo999, "0"),
+                      Rounding(-0.5, -1, UpTo999, "-1"), Rounding(-0.6, -1, UpTo999, "-1"),
+                      Rounding(999, 999, UpTo999, "999"), Rounding(999.5, 999, UpTo999, "999"),
+                      Rounding(999.51, 1000, Above999, "1000"),
+                      Rounding(1000, 1000, Above999, "1000"),
+                      Rounding(12345.4, 12345, Above999, "12345"),
+                      Rounding(1e12, 1e12, Above999, "1000000000000")));
 
 // Inputs where the left-to-right product lands on a different side of the .5 boundary than
 // grouping the floor area first or dividing by the product of the denominators.
@@ -103,13 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
     LeftToRight, CalcLuminaireCountTest,
     ::testing::Values(
         // 97.500000000000014 left to right; 97.5 the other ways
-        CountCase{"Russian 97.5+", R, 1440, 1.25, 1.3, 25.9, 3, 2, 1110, 0.84, 98, Green, "98"},
+        CountCase{"Russian 97.5+", R, 1440, 1.25, 1.3, 25.9, 3, 2, 1110, 0.84, 98, UpTo999, "98"},
         // 11.500000000000002 left to right; 11.5 the other ways
-        CountCase{"Russian 11.5+", R, 100, 1.5, 1.15, 28.4, 1.2, 2, 360, 0.71, 12, Green, "12"},
+        CountCase{"Russian 11.5+", R, 100, 1.5, 1.15, 28.4, 1.2, 2, 360, 0.71, 12, UpTo999, "12"},
         // 406.5 left to right; 406.50000000000006 and more the other ways
-        CountCase{"European 406.5", E, 1355, 1.1, 1, 26.5, 16.8, 4, 770, 0.53, 406, Green, "406"},
+        CountCase{"European 406.5", E, 1355, 1.1, 1, 26.5, 16.8, 4, 770, 0.53, 406, UpTo999, "406"},
         // 472.50000000000006 left to right; 472.5 the other ways
-        CountCase{"European 472.5+", E, 1050, 1.5, 1, 28.2, 9.6, 1, 3760, 0.24, 473, Green,
+        CountCase{"European 472.5+", E, 1050, 1.5, 1, 28.2, 9.6, 1, 3760, 0.24, 473, UpTo999,
                   "473"}));
 
 TEST(CalcLuminaireCount, TheLeftToRightCasesDiscriminate) {

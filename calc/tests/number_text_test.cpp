@@ -160,6 +160,51 @@ TEST(NumberText, EveryValueOfFewDigitsReadsBackExactly) {
     }
 }
 
+// A fixed number of decimals, rounded as printf rounds: the exact binary value to the nearest.
+TEST(FormatNumberFixed, DecimalsWhateverTheLocale) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {{0.456, 2, "0.46"}, {0.454, 2, "0.45"}, {1.0, 2, "1.00"},
+                 {1.12, 2, "1.12"},  {0, 3, "0.000"},    {12.3456, 1, "12.3"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatNumberFixed(c.value, c.decimals, "."), c.text) << c.value;
+    }
+}
+
+TEST(FormatNumberFixed, TiesAndSignsAsPrintfWritesThem) {
+    // 0.125 and 2.5 are exact in binary: the tie goes to the even digit.
+    EXPECT_EQ(FormatNumberFixed(0.125, 2, ","), "0,12");
+    EXPECT_EQ(FormatNumberFixed(0.375, 2, ","), "0,38");
+    EXPECT_EQ(FormatNumberFixed(2.5, 0, ","), "2");
+    // 1.005 is a little below 1.005 in binary.
+    EXPECT_EQ(FormatNumberFixed(1.005, 2, ","), "1,00");
+    EXPECT_EQ(FormatNumberFixed(-0.8, 1, ","), "-0,8");
+    EXPECT_EQ(FormatNumberFixed(-0.0, 2, ","), "-0,00");
+    EXPECT_EQ(FormatNumberFixed(22.36, 1, "\xD9\xAB"), "22\xD9\xAB"
+                                                       "4");
+    EXPECT_EQ(FormatNumberFixed(1234567.891, 2, ","), "1234567,89");
+    EXPECT_EQ(FormatNumberFixed(1e20, 0, ","), "100000000000000000000");
+    EXPECT_EQ(FormatNumberFixed(std::numeric_limits<double>::infinity(), 1, ","), "inf");
+    EXPECT_EQ(FormatNumberFixed(-std::numeric_limits<double>::infinity(), 1, ","), "-inf");
+    EXPECT_EQ(FormatNumberFixed(std::numeric_limits<double>::quiet_NaN(), 1, ","), "nan");
+    EXPECT_EQ(FormatNumberFixed(-DBL_MAX, 17, ".").size(), 1 + 309 + 1 + 17U);
+}
+
+TEST(FormatNumberExact, ShortestTextThatReadsBack) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{1.15, "1.15"},   {1350, "1350"},    {0.6, "0.6"},
+                 {0, "0"},         {-2.5, "-2.5"},    {0.1 + 0.2, "0.30000000000000004"},
+                 {10000, "10000"}, {100000, "1e+05"}, {1e-7, "1e-07"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatNumberExact(c.value), c.text) << c.text;
+        EXPECT_EQ(ParseNumber(FormatNumberExact(c.value)), c.value) << c.text;
+    }
+}
+
 // Qt programs set the C locale from the environment; under a locale with a decimal comma the
 // number texts must not change.
 TEST(NumberText, IndependentOfTheCLocale) {
@@ -179,12 +224,16 @@ TEST(NumberText, IndependentOfTheCLocale) {
     const std::string plain = FormatNumber(0.8);
     const std::string local = FormatNumberLocal(1234.5, ".");
     const std::string exponent = FormatNumber(ParseNumber("2.5e-1"));
+    const std::string fixed = FormatNumberFixed(1234.5, 2, ".");
+    const std::string exact = FormatNumberExact(1.15);
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(parsed, 6.5);
     EXPECT_EQ(parsedComma, 6);
     EXPECT_EQ(plain, ".8");
     EXPECT_EQ(local, "1234.5");
     EXPECT_EQ(exponent, ".25");
+    EXPECT_EQ(fixed, "1234.50");
+    EXPECT_EQ(exact, "1.15");
 }
 
 } // namespace

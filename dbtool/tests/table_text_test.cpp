@@ -1,6 +1,8 @@
 // The printed tables: the factor table of show and import, the CU table and its CSV form.
 
 #include "dbtool/table_text.h"
+
+#include "calc/number_text.h"
 #include "dbtool/tests/text_lines.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <vector>
 
 using namespace zorvel::dbtool;
+using zorvel::FormatNumberFixed;
 
 using zorvel::test::Cells;
 using zorvel::test::Lines;
@@ -44,7 +47,7 @@ TEST(FactorTableText, HeadingsAndEveryFactorInItsPlace) {
         ASSERT_EQ(cells.size(), 8u) << lines[4 + row];
         EXPECT_EQ(cells[0], roomIndices[row]);
         for (std::size_t column = 0; column < 7; ++column) {
-            EXPECT_EQ(cells[1 + column], FixedText(factors[row][column], 2))
+            EXPECT_EQ(cells[1 + column], FormatNumberFixed(factors[row][column], 2, "."))
                 << "row " << row << " column " << column;
         }
     }
@@ -52,18 +55,6 @@ TEST(FactorTableText, HeadingsAndEveryFactorInItsPlace) {
     // The columns line up: every factor line as long as the headings.
     for (std::size_t line = 4; line < lines.size(); ++line) {
         EXPECT_EQ(lines[line].size(), lines[0].size()) << lines[line];
-    }
-}
-
-TEST(FixedText, DecimalsWhateverTheLocale) {
-    const struct {
-        double value;
-        int decimals;
-        const char* text;
-    } cases[] = {{0.456, 2, "0.46"}, {0.454, 2, "0.45"}, {1.0, 2, "1.00"},
-                 {1.12, 2, "1.12"},  {0, 3, "0.000"},    {12.3456, 1, "12.3"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(FixedText(c.value, c.decimals), c.text) << c.value;
     }
 }
 

@@ -57,5 +57,12 @@ TEST(Bilingual, OtherSystemErrorsKeepTheEnglishDetail) {
     }
 }
 
+// A failure nobody foresaw keeps its English detail in both languages, led in in Russian.
+TEST(Bilingual, UnexpectedFailureLeadsInTheEnglishDetail) {
+    const Bilingual text = UnexpectedFailure("bad_alloc");
+    EXPECT_EQ(text.english, "bad_alloc");
+    EXPECT_EQ(text.russian, "непредвиденная ошибка: bad_alloc");
+}
+
 } // namespace
 } // namespace zorvel::text

@@ -1,5 +1,5 @@
-// The words of the design window: numbers with a decimal comma, Russian noun forms and every
-// verdict against its limit, as tables of cases.
+// The words of the design window: numbers with the regional decimal separator (a comma here,
+// as in Russia), Russian noun forms and every verdict against its limit, as tables of cases.
 
 #include "testsupport/qt_test_main.h"
 #include "ui/design_texts.h"
@@ -20,6 +20,9 @@ QString Q(const std::string& utf8) {
 }
 
 const QString Met = QString::fromUtf8("Норма выполнена");
+
+// The regional decimal separator of the cases below.
+const char* const Comma = ",";
 
 } // namespace
 
@@ -50,8 +53,14 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, fixed);
         QFETCH(QString, shortest);
-        QCOMPARE(Q(WithComma(value, decimals)), fixed);
-        QCOMPARE(Q(ShortWithComma(value, decimals)), shortest);
+        QCOMPARE(Q(FixedDecimals(value, decimals, Comma)), fixed);
+        QCOMPARE(Q(ShortDecimals(value, decimals, Comma)), shortest);
+        // Where the region writes a period, the same digits with a period.
+        QCOMPARE(Q(FixedDecimals(value, decimals, ".")), QString(fixed).replace(',', '.'));
+        QCOMPARE(Q(ShortDecimals(value, decimals, ".")), QString(shortest).replace(',', '.'));
+        if (decimals == 0) {
+            QCOMPARE(Q(WholeNumberText(value)), fixed);
+        }
     }
 
     void nounForms_data() {
@@ -111,7 +120,8 @@ private slots:
         }
         const std::optional<double> maximum =
             limit > 0 ? std::optional<double>(limit) : std::nullopt;
-        const Verdict verdict = GlareVerdict(design::JudgeGlare(glare, maximum), glare, maximum);
+        const Verdict verdict =
+            GlareVerdict(design::JudgeGlare(glare, maximum), glare, maximum, Comma);
         QCOMPARE(Q(verdict.text), text);
         QCOMPARE(verdict.kind, kind);
     }
@@ -137,7 +147,7 @@ private slots:
         const std::optional<double> minimum =
             limit > 0 ? std::optional<double>(limit) : std::nullopt;
         const Verdict verdict =
-            UniformityVerdict(design::JudgeUniformity(u0, minimum), u0, minimum);
+            UniformityVerdict(design::JudgeUniformity(u0, minimum), u0, minimum, Comma);
         QCOMPARE(Q(verdict.text), text);
         QCOMPARE(verdict.kind, kind);
     }
@@ -162,15 +172,15 @@ private slots:
         QFETCH(QString, text);
         const Verdict verdict =
             IlluminanceVerdict(design::JudgeIlluminance(placed, required), placed, required,
-                               european ? EuropeanNorms : RussianNorms);
+                               european ? EuropeanNorms : RussianNorms, Comma);
         QCOMPARE(Q(verdict.text), text);
         QCOMPARE(verdict.kind, text == Met ? VerdictKind::Met : VerdictKind::NotMet);
     }
 
     void avgToMin() {
-        QCOMPARE(AvgToMinVerdict(design::JudgeAvgToMin(1.1049, 1.1), 1.1049, 1.1).kind,
+        QCOMPARE(AvgToMinVerdict(design::JudgeAvgToMin(1.1049, 1.1), 1.1049, 1.1, Comma).kind,
                  VerdictKind::Met);
-        const Verdict over = AvgToMinVerdict(design::JudgeAvgToMin(1.29, 1.1), 1.29, 1.1);
+        const Verdict over = AvgToMinVerdict(design::JudgeAvgToMin(1.29, 1.1), 1.29, 1.1, Comma);
         QCOMPARE(Q(over.text),
                  QString::fromUtf8("z 1,29 больше принятого 1,1: минимум ниже расчетного"));
         QCOMPARE(over.kind, VerdictKind::NotMet);
@@ -205,7 +215,7 @@ private slots:
         room.spacings = {3.25, 2.4};
         room.spacingLimits = design::Spacings{2.76, 2.2};
         room.spacingVerdict = design::SpacingVerdict(verdict);
-        const Verdict result = SpacingVerdictText(room);
+        const Verdict result = SpacingVerdictText(room, Comma);
         QCOMPARE(Q(result.text), text);
         QCOMPARE(result.kind, kind);
     }

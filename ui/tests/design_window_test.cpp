@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -34,6 +35,13 @@
 using namespace zorvel;
 
 namespace {
+
+// A text of the window written with periods, in the regional form the window shows: the
+// decimal separator of the system's regional settings.
+QString Regional(const char* periodText) {
+    return QString::fromUtf8(periodText)
+        .replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
 
 // A EULUMDAT file of a rotationally symmetric luminaire with I = 300 cd/klm x cos(gamma)
 // downwards and a 560 x 560 mm opening, with one lamp set for each lamp of the type's list.
@@ -226,7 +234,7 @@ private slots:
                 QCOMPARE(LabelText(design, QStringLiteral("FigureValue0")),
                          QString::fromUtf8("5 рядов по 5 светильников (25 шт.)"));
                 QVERIFY(LabelText(design, QStringLiteral("FigureValue2"))
-                            .startsWith(QString::fromUtf8("2,4 м / 2,4 м; допустимо")));
+                            .startsWith(Regional("2.4 м / 2.4 м; допустимо")));
                 // SC of I = I0 cos(gamma): cos^4 = 1/2 where I = I0 / (2 cos^3), so SC =
                 // 2 tan(arccos(2^-1/4)) = 1.287, 3.86 m at h = 3 m (the file's 10-degree steps
                 // leave a little off).
@@ -238,8 +246,7 @@ private slots:
                 // The glare is rated from the file's UGR table: 12 x 12 m lit from 3.8 m.
                 QVERIFY(room.glare.has_value());
                 const QString texts = AllTexts(design);
-                QVERIFY2(texts.contains(QString::fromUtf8("2000 Вт; 13,9 Вт/м²")),
-                         qPrintable(texts));
+                QVERIFY2(texts.contains(Regional("2000 Вт; 13.9 Вт/м²")), qPrintable(texts));
                 QVERIFY(texts.contains(QString::fromUtf8("Равномерность U₀:")));
                 QVERIFY(texts.contains(QString::fromUtf8("EN 12464-1:2021")));
                 QVERIFY(!texts.contains(QString::fromUtf8(NoPhotometryText)));

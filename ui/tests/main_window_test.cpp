@@ -10,6 +10,7 @@
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
 #include "ui/start_up.h"
+#include "ui/window_error_reporter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +66,15 @@ private slots:
     void cleanup() {
         window_.reset();
         db_.reset();
+    }
+
+    // The calculations' errors reach the user in a message box with the stop icon.
+    void errorReporterShowsStop() {
+        test::MessageCatcher catcher;
+        WindowErrorReporter(nullptr)("Ошибка", "Введите ненулевые параметры!");
+        QCOMPARE(catcher.messages().size(), std::size_t(1));
+        QCOMPARE(catcher.messages()[0].text, QString::fromUtf8("Введите ненулевые параметры!"));
+        QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
     }
 
     void windowAndLayout_data() {

@@ -145,14 +145,6 @@ private slots:
         QCOMPARE(textFont.pointSizeF(), 8.25);
     }
 
-    void errorReporterShowsStop() {
-        test::MessageCatcher catcher;
-        WindowErrorReporter(nullptr)("Ошибка", "Введите ненулевые параметры!");
-        QCOMPARE(catcher.messages().size(), std::size_t(1));
-        QCOMPARE(catcher.messages()[0].text, QString::fromUtf8("Введите ненулевые параметры!"));
-        QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
-    }
-
     void lostFocusReasons_data() {
         QTest::addColumn<int>("reason");
         QTest::addColumn<int>("raised");
