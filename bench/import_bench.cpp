@@ -5,6 +5,7 @@
 #include "importer/luminaire_import.h"
 #include "importer/polar_curves.h"
 #include "importer/polar_picture.h"
+#include "photometry/factor_table.h"
 #include "photometry/photometric_file.h"
 
 #include <QGuiApplication>
@@ -86,6 +87,34 @@ void BM_PolarCurvesOfIes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PolarCurvesOfIes)->Unit(benchmark::kMillisecond);
+
+void BM_DrawPolarPictureOfIes(benchmark::State& state) {
+    const auto curves =
+        zorvel::importer::PolarCurvesOf(zorvel::photometry::ReadPhotometricFile(IesFile));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zorvel::importer::DrawPolarPicture(curves));
+    }
+}
+BENCHMARK(BM_DrawPolarPictureOfIes)->Unit(benchmark::kMillisecond);
+
+void BM_JpegOfIesPicture(benchmark::State& state) {
+    const QImage picture = zorvel::importer::DrawPolarPicture(
+        zorvel::importer::PolarCurvesOf(zorvel::photometry::ReadPhotometricFile(IesFile)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zorvel::importer::JpegBytes(picture));
+    }
+}
+BENCHMARK(BM_JpegOfIesPicture)->Unit(benchmark::kMillisecond);
+
+void BM_ReadIesAndFactorTable(benchmark::State& state) {
+    using namespace zorvel::photometry;
+    for (auto _ : state) {
+        const PhotometricData data = ReadPhotometricFile(IesFile);
+        benchmark::DoNotOptimize(
+            ComputeFactorTable(SummariseDistribution(data), DirectRatioMethod::FluxCode));
+    }
+}
+BENCHMARK(BM_ReadIesAndFactorTable)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -72,13 +72,14 @@ TypePhotometry LoadTypePhotometry(const CatalogueRow& type) {
     }
     if (result.prepared) {
         const photometry::PhotometricData& data = result.prepared->data;
+        const photometry::DistributionSummary& summary = result.prepared->summary;
         result.polarCurves = importer::PolarCurvesOf(data);
         const photometry::SpacingCriteria sc = photometry::SpacingCriterion(data);
         if (sc.planeC0 > 0 && sc.planeC90 > 0) {
             result.spacingCriterion = design::SpacingCriterion{sc.planeC0, sc.planeC90};
         }
         try {
-            result.ugrTable = photometry::ComputeUgrTable(data, UgrSpacingToHeight);
+            result.ugrTable = photometry::ComputeUgrTable(data, summary, UgrSpacingToHeight);
         } catch (const std::exception&) {
             // No luminous area or no light: the glare is not rated.
         }

@@ -114,9 +114,9 @@ private slots:
                 : std::nullopt;
         const auto draft = importer::DraftType(data, photometry::ReferenceFlux(data), {name, {}},
                                                std::filesystem::path(file.toStdString()).stem());
-        const auto factors =
-            photometry::ComputeFactorTable(data, lm57 ? photometry::DirectRatioMethod::Lm57
-                                                      : photometry::DirectRatioMethod::FluxCode);
+        const auto factors = photometry::ComputeFactorTable(
+            photometry::SummariseDistribution(data),
+            lm57 ? photometry::DirectRatioMethod::Lm57 : photometry::DirectRatioMethod::FluxCode);
 
         // Read back with the program's readers.
         const auto after = LoadCatalogue(fixture.database());

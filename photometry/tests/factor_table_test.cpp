@@ -41,12 +41,14 @@ TEST(FactorTable, FluxCodeChainAgreesWithTheBundledSampleTables) {
         const double upPeak = sample.upward * lampFlux / Pi;
         const PhotometricData data = testing::CosinePower(n, 1000, upPeak, lampFlux);
 
-        const PerRoomIndex measured = DirectRatiosOf(data, DirectRatioMethod::FluxCode);
+        const PerRoomIndex measured =
+            DirectRatiosOf(SummariseDistribution(data), DirectRatioMethod::FluxCode);
         const PerRoomIndex closedForm = DirectRatios(CosinePowerFluxCode(n));
         for (int i = 0; i < UtilTableRows; ++i) {
             EXPECT_NEAR(measured[i], closedForm[i], 1e-4) << sample.displayName << " row " << i;
         }
-        const FactorRows fromData = ComputeFactorTable(data, DirectRatioMethod::FluxCode);
+        const FactorRows fromData =
+            ComputeFactorTable(SummariseDistribution(data), DirectRatioMethod::FluxCode);
         const FactorRows bundled = ComputeFactorTable(sample);
         for (int row = 0; row < UtilTableRows; ++row) {
             for (int column = 0; column < UtilFactorColumns; ++column) {
@@ -55,7 +57,7 @@ TEST(FactorTable, FluxCodeChainAgreesWithTheBundledSampleTables) {
             }
         }
         ExpectBelievable(fromData, sample.displayName + " flux code");
-        ExpectBelievable(ComputeFactorTable(data, DirectRatioMethod::Lm57),
+        ExpectBelievable(ComputeFactorTable(SummariseDistribution(data), DirectRatioMethod::Lm57),
                          sample.displayName + " zonal");
     }
 }
@@ -83,7 +85,7 @@ TEST(FactorTable, ZonalDirectRatiosByHand) {
 
 TEST(FactorTable, ZonalDirectRatiosOfACosineSourceFollowTheRoomIndex) {
     const PhotometricData data = testing::CosinePower(2, 1000, 0, 5000);
-    const ZoneShares shares = DownwardZoneShares(data);
+    const ZoneShares shares = SummariseDistribution(data).downwardZones;
     double sum = 0;
     for (int n = 0; n < 9; ++n) {
         const double expected =
@@ -92,7 +94,8 @@ TEST(FactorTable, ZonalDirectRatiosOfACosineSourceFollowTheRoomIndex) {
         sum += shares[n];
     }
     EXPECT_NEAR(sum, 1, 1e-12);
-    const PerRoomIndex ratios = DirectRatiosOf(data, DirectRatioMethod::Lm57);
+    const PerRoomIndex ratios =
+        DirectRatiosOf(SummariseDistribution(data), DirectRatioMethod::Lm57);
     for (int i = 0; i < UtilTableRows; ++i) {
         EXPECT_DOUBLE_EQ(ratios[i], ZonalDirectRatio(shares, 5 / RowRoomIndex[i]));
     }
@@ -104,8 +107,8 @@ TEST(FactorTable, FactorsAboveOneAreKept) {
     data.absolute = true;
     data.lampSets = {LampSet{24, "LED", 0}};
     for (const DirectRatioMethod method : {DirectRatioMethod::FluxCode, DirectRatioMethod::Lm57}) {
-        const FactorRows table = ComputeFactorTable(data, method);
-        const PerRoomIndex direct = DirectRatiosOf(data, method);
+        const FactorRows table = ComputeFactorTable(SummariseDistribution(data), method);
+        const PerRoomIndex direct = DirectRatiosOf(SummariseDistribution(data), method);
         const double expected =
             UtilizationFactor(5, ColumnReflectances[0], LuminaireOutput{1, 0, direct[9]});
         EXPECT_GT(expected, 1);

@@ -208,7 +208,8 @@ TEST(LdtWriter, RatiosOfTheSampleTypes) {
         EXPECT_NEAR(NumberAt(lines, 23), 100 * total, 0.005);
 
         const PhotometricData read = ReadLdt(text, sample.fileStem);
-        const PerRoomIndex computed = DirectRatiosOf(read, DirectRatioMethod::FluxCode);
+        const PerRoomIndex computed =
+            DirectRatiosOf(SummariseDistribution(read), DirectRatioMethod::FluxCode);
         const PerRoomIndex closedForm = DirectRatios(CosinePowerFluxCode(sample.cosinePower));
         const int first = FirstDirectRatioLine(sample.lamps.size());
         for (int i = 0; i < UtilTableRows; ++i) {
