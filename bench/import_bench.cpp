@@ -4,9 +4,9 @@
 // bundled one for each import, made outside the measured time.
 #include "importer/luminaire_import.h"
 #include "importer/polar_curves.h"
-#include "importer/polar_picture.h"
 #include "photometry/factor_table.h"
 #include "photometry/photometric_file.h"
+#include "pictures/polar_picture.h"
 
 #include <QGuiApplication>
 
@@ -67,7 +67,7 @@ void BM_ImportIesIntoDatabase(benchmark::State& state) {
         const auto database = Folder().freshDatabase();
         state.ResumeTiming();
         benchmark::DoNotOptimize(zorvel::importer::ImportLuminaireType(
-            database, Request(), zorvel::importer::PolarPictureJpeg));
+            database, Request(), zorvel::pictures::PolarPictureJpeg));
     }
 }
 BENCHMARK(BM_ImportIesIntoDatabase)->Unit(benchmark::kMillisecond);
@@ -75,7 +75,7 @@ BENCHMARK(BM_ImportIesIntoDatabase)->Unit(benchmark::kMillisecond);
 void BM_PrepareIesType(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            zorvel::importer::PrepareLuminaireType(Request(), zorvel::importer::PolarPictureJpeg));
+            zorvel::importer::PrepareLuminaireType(Request(), zorvel::pictures::PolarPictureJpeg));
     }
 }
 BENCHMARK(BM_PrepareIesType)->Unit(benchmark::kMillisecond);
@@ -92,16 +92,16 @@ void BM_DrawPolarPictureOfIes(benchmark::State& state) {
     const auto curves =
         zorvel::importer::PolarCurvesOf(zorvel::photometry::ReadPhotometricFile(IesFile));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(zorvel::importer::DrawPolarPicture(curves));
+        benchmark::DoNotOptimize(zorvel::pictures::DrawPolarPicture(curves));
     }
 }
 BENCHMARK(BM_DrawPolarPictureOfIes)->Unit(benchmark::kMillisecond);
 
 void BM_JpegOfIesPicture(benchmark::State& state) {
-    const QImage picture = zorvel::importer::DrawPolarPicture(
+    const QImage picture = zorvel::pictures::DrawPolarPicture(
         zorvel::importer::PolarCurvesOf(zorvel::photometry::ReadPhotometricFile(IesFile)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(zorvel::importer::JpegBytes(picture));
+        benchmark::DoNotOptimize(zorvel::pictures::JpegBytes(picture));
     }
 }
 BENCHMARK(BM_JpegOfIesPicture)->Unit(benchmark::kMillisecond);

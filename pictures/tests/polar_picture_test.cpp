@@ -2,8 +2,8 @@
 // size, format and proportions, and that each curve is drawn where its intensities put it, in
 // its own colour.
 
-#include "importer/polar_diagram.h"
-#include "importer/polar_picture.h"
+#include "pictures/polar_diagram.h"
+#include "pictures/polar_picture.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -15,6 +15,7 @@
 #include <numbers>
 
 using namespace zorvel::importer;
+using namespace zorvel::pictures;
 
 namespace {
 

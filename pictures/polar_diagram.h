@@ -11,7 +11,7 @@
 #include <QRectF>
 #include <QSizeF>
 
-namespace zorvel::importer {
+namespace zorvel::pictures {
 
 // Below this height in pixels a box gets the compact diagram.
 inline constexpr double CompactDiagramHeight = 150;
@@ -34,7 +34,7 @@ PolarLayout LayOutPolarDiagram(QSizeF box, bool halfCircle);
 
 // Whether the luminaire sends so little light upward (at most 2 % of its peak intensity) that
 // the half diagram shows it whole.
-bool DrawsAsHalfCircle(const PolarCurves& curves);
+bool DrawsAsHalfCircle(const importer::PolarCurves& curves);
 
 // The grid step of the diagram in cd/klm for the largest intensity `peak` (> 0): the smallest
 // of 1, 2, 2.5 or 5 times a power of ten with which at most 5 circles reach `peak`, so that the
@@ -44,6 +44,6 @@ double GridStep(double peak);
 // Draws the diagram into `box` of `painter` (in the painter's current coordinates), on a white
 // ground, as datasheets draw it with 0 degrees downward: light round cd/klm circles, C0-C180 as
 // a solid red curve and C90-C270 as a dashed blue one. Needs a QGuiApplication (fonts).
-void DrawPolarDiagram(QPainter& painter, const QRectF& box, const PolarCurves& curves);
+void DrawPolarDiagram(QPainter& painter, const QRectF& box, const importer::PolarCurves& curves);
 
-} // namespace zorvel::importer
+} // namespace zorvel::pictures

@@ -1,15 +1,15 @@
-#include "importer/polar_picture.h"
+#include "pictures/polar_picture.h"
 
-#include "importer/polar_diagram.h"
+#include "pictures/polar_diagram.h"
 
 #include <QBuffer>
 #include <QPainter>
 
 #include <cmath>
 
-namespace zorvel::importer {
+namespace zorvel::pictures {
 
-QImage DrawPolarPicture(const PolarCurves& curves) {
+QImage DrawPolarPicture(const importer::PolarCurves& curves) {
     const QSize pixels(static_cast<int>(std::lround(PictureBox.width() * PictureDensity)),
                        static_cast<int>(std::lround(PictureBox.height() * PictureDensity)));
     QImage picture(pixels, QImage::Format_RGB32);
@@ -29,9 +29,9 @@ QByteArray JpegBytes(const QImage& picture) {
     return bytes;
 }
 
-std::string PolarPictureJpeg(const PolarCurves& curves) {
+std::string PolarPictureJpeg(const importer::PolarCurves& curves) {
     const QByteArray bytes = JpegBytes(DrawPolarPicture(curves));
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-} // namespace zorvel::importer
+} // namespace zorvel::pictures

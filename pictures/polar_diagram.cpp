@@ -1,4 +1,4 @@
-#include "importer/polar_diagram.h"
+#include "pictures/polar_diagram.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -10,7 +10,7 @@
 #include <limits>
 #include <numbers>
 
-namespace zorvel::importer {
+namespace zorvel::pictures {
 
 namespace {
 
@@ -62,13 +62,13 @@ double Peak(const std::vector<double>& values) {
     return peak;
 }
 
-double PeakOf(const PolarCurves& curves) {
+double PeakOf(const importer::PolarCurves& curves) {
     return std::max({Peak(curves.c0c180.ahead), Peak(curves.c0c180.behind),
                      Peak(curves.c90c270.ahead), Peak(curves.c90c270.behind)});
 }
 
 // The largest intensity above the horizontal (gamma > 90 degrees).
-double UpwardPeak(const PolarCurves& curves) {
+double UpwardPeak(const importer::PolarCurves& curves) {
     double peak = 0;
     for (std::size_t i = 0; i < curves.gammas.size(); ++i) {
         if (curves.gammas[i] <= 90) {
@@ -162,7 +162,7 @@ QPen CurvePen(const Strokes& strokes, bool second) {
 // One plane pair as a closed path: along the right half plane from 0 to `maxGamma` degrees,
 // back along the left one.
 QPainterPath CurvePath(const PolarLayout& layout, const std::vector<double>& gammas,
-                       const PlanePair& pair, double scale, double maxGamma) {
+                       const importer::PlanePair& pair, double scale, double maxGamma) {
     QPainterPath path;
     bool started = false;
     const auto add = [&](std::size_t i, const std::vector<double>& values, int side) {
@@ -249,7 +249,7 @@ void DrawCircleValues(QPainter& painter, const PolarLayout& layout, double step,
 
 } // namespace
 
-bool DrawsAsHalfCircle(const PolarCurves& curves) {
+bool DrawsAsHalfCircle(const importer::PolarCurves& curves) {
     return UpwardPeak(curves) <= UpwardShareForHalfCircle * PeakOf(curves);
 }
 
@@ -315,7 +315,7 @@ PolarLayout LayOutPolarDiagram(QSizeF box, bool halfCircle) {
     return layout;
 }
 
-void DrawPolarDiagram(QPainter& painter, const QRectF& box, const PolarCurves& curves) {
+void DrawPolarDiagram(QPainter& painter, const QRectF& box, const importer::PolarCurves& curves) {
     painter.save();
     painter.fillRect(box, Qt::white);
     painter.translate(box.topLeft());
@@ -348,4 +348,4 @@ void DrawPolarDiagram(QPainter& painter, const QRectF& box, const PolarCurves& c
     painter.restore();
 }
 
-} // namespace zorvel::importer
+} // namespace zorvel::pictures
