@@ -1,7 +1,6 @@
 #include "photometry/direct_ratio.h"
 #include "photometry/factor_table.h"
 #include "photometry/light_distribution.h"
-#include "photometry/sample_luminaires.h"
 #include "photometry/tests/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -13,54 +12,6 @@ namespace zorvel::photometry {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-// The factor table's own promises: rising with the room index, falling as any reflectance
-// falls (column pairs differing in one surface), never clamped at 1.
-void ExpectBelievable(const FactorRows& table, const std::string& what) {
-    const std::pair<int, int> darker[] = {{0, 1}, {1, 2}, {1, 3}, {3, 4}, {4, 5}, {2, 4}, {5, 6}};
-    for (int row = 0; row < UtilTableRows; ++row) {
-        for (int column = 0; column < UtilFactorColumns; ++column) {
-            EXPECT_GT(table[row][column], 0.05) << what << " row " << row << " col " << column;
-            EXPECT_LT(table[row][column], 1.3) << what << " row " << row << " col " << column;
-            if (row > 0) {
-                EXPECT_GT(table[row][column], table[row - 1][column])
-                    << what << " row " << row << " col " << column;
-            }
-        }
-        for (const auto& [bright, dark] : darker) {
-            EXPECT_GE(table[row][bright], table[row][dark])
-                << what << " row " << row << " cols " << bright << "/" << dark;
-        }
-    }
-}
-
-TEST(FactorTable, FluxCodeChainAgreesWithTheBundledSampleTables) {
-    for (const SampleLuminaire& sample : SampleLuminaires()) {
-        const double n = sample.cosinePower;
-        const double lampFlux = 2 * Pi * 1000 / (n + 1) / sample.downward;
-        const double upPeak = sample.upward * lampFlux / Pi;
-        const PhotometricData data = testing::CosinePower(n, 1000, upPeak, lampFlux);
-
-        const PerRoomIndex measured =
-            DirectRatiosOf(SummariseDistribution(data), DirectRatioMethod::FluxCode);
-        const PerRoomIndex closedForm = DirectRatios(CosinePowerFluxCode(n));
-        for (int i = 0; i < UtilTableRows; ++i) {
-            EXPECT_NEAR(measured[i], closedForm[i], 1e-4) << sample.displayName << " row " << i;
-        }
-        const FactorRows fromData =
-            ComputeFactorTable(SummariseDistribution(data), DirectRatioMethod::FluxCode);
-        const FactorRows bundled = ComputeFactorTable(sample);
-        for (int row = 0; row < UtilTableRows; ++row) {
-            for (int column = 0; column < UtilFactorColumns; ++column) {
-                EXPECT_NEAR(fromData[row][column], bundled[row][column], 3e-4)
-                    << sample.displayName << " row " << row << " col " << column;
-            }
-        }
-        ExpectBelievable(fromData, sample.displayName + " flux code");
-        ExpectBelievable(ComputeFactorTable(SummariseDistribution(data), DirectRatioMethod::Lm57),
-                         sample.displayName + " zonal");
-    }
-}
 
 TEST(FactorTable, ZonalDirectRatiosByHand) {
     struct Case {

@@ -1,8 +1,8 @@
 #include "photometry/direct_ratio.h"
 #include "photometry/flux_code.h"
 #include "photometry/light_distribution.h"
-#include "photometry/sample_luminaires.h"
-#include "photometry/sample_photometry.h"
+#include "tools/sample_photometry/sample_luminaires.h"
+#include "tools/sample_photometry/sample_photometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "photometry/ldt_writer.h"
+#include "tools/sample_photometry/ldt_writer.h"
 
 #include "photometry/direct_ratio.h"
 #include "photometry/light_distribution.h"
