@@ -80,8 +80,9 @@ void DrawHeading(PrintSurface& surface, const DesignView& view) {
                            "коэффициенты отражения %5 / %6 / %7")
                 .arg(Text(ShortWithComma(d.RoomLength, 2)), Text(ShortWithComma(d.RoomWidth, 2)),
                      Text(ShortWithComma(d.RoomHeight, 2)), Text(ShortWithComma(d.PlaneHeight, 2)),
-                     Text(ShortWithComma(d.CeilingRefl, 1)), Text(ShortWithComma(d.WallRefl, 1)),
-                     Text(ShortWithComma(d.FloorRefl, 1))));
+                     Text(ShortWithComma(d.Surfaces.ceiling, 1)),
+                     Text(ShortWithComma(d.Surfaces.walls, 1)),
+                     Text(ShortWithComma(d.Surfaces.floor, 1))));
     const bool european = d.NormSystem == EuropeanNorms;
     PrintAt(surface, Left, 1.89, 10,
             QStringLiteral("Нормы %1: %2 освещенность %3 лк, коэффициент запаса %4")

@@ -25,8 +25,7 @@ design::GlareEvaluator GlareFrom(const photometry::UgrTable& table) {
         room.length = d.RoomLength;
         room.width = d.RoomWidth;
         room.luminaireHeight = d.RoomHeight;
-        room.ceilingReflectance = d.CeilingRefl;
-        room.wallReflectance = d.WallRefl;
+        room.surfaces = d.Surfaces;
         room.axis = input.orientation == design::LuminaireOrientation::C0AcrossRows
                         ? photometry::LuminaireAxis::AlongRoomLength
                         : photometry::LuminaireAxis::AcrossRoomLength;
