@@ -8,8 +8,9 @@ namespace zorvel::photometry {
 
 namespace {
 
-double Degrees(double radians) {
-    return radians * 180.0 / std::numbers::pi;
+// The angle from the downward vertical, degrees, whose cosine is `cosGamma`.
+double GammaOfCosine(double cosGamma) {
+    return std::acos(cosGamma) * 180.0 / std::numbers::pi;
 }
 
 FluxCode FluxCodeOf(const MeanCurve& mean, double downwardFlux) {
@@ -17,7 +18,7 @@ FluxCode FluxCodeOf(const MeanCurve& mean, double downwardFlux) {
         return {};
     }
     const auto shareWithin = [&](double cosGamma) {
-        return 100.0 * ZoneFlux(mean, 0, Degrees(std::acos(cosGamma))) / downwardFlux;
+        return 100.0 * ZoneFlux(mean, 0, GammaOfCosine(cosGamma)) / downwardFlux;
     };
     return FluxCode{shareWithin(0.75), shareWithin(0.5), shareWithin(0.25), 100.0};
 }
