@@ -47,7 +47,7 @@ std::vector<Case> BenchCases(const UtilTable& table) {
     for (std::size_t k = 0; k < 64; ++k) {
         Case c;
         LightingDesign& d = c.design;
-        d.SetReflectances(CeilingSteps[k % 3], WallSteps[(k / 3) % 3], FloorSteps[(k / 9) % 2]);
+        d.SetReflectances({CeilingSteps[k % 3], WallSteps[(k / 3) % 3], FloorSteps[(k / 9) % 2]});
         d.RoomIndex = roomIndices[k % 11];
         d.ChooseNormSystem(k % 2 == 0 ? RussianNorms : EuropeanNorms);
         d.ChooseRoomType(static_cast<int>(k % RoomTypeNorms.size()));

@@ -68,7 +68,8 @@ void BM_ReadLdtFileAndFactorTable(benchmark::State& state) {
     using namespace zorvel::photometry;
     for (auto _ : state) {
         const PhotometricData data = ReadPhotometricFile(File().path());
-        benchmark::DoNotOptimize(ComputeFactorTable(data, DirectRatioMethod::FluxCode));
+        benchmark::DoNotOptimize(
+            ComputeFactorTable(SummariseDistribution(data), DirectRatioMethod::FluxCode));
     }
     SetBytes(state);
 }
@@ -78,7 +79,8 @@ void BM_FactorTableLm57(benchmark::State& state) {
     using namespace zorvel::photometry;
     const PhotometricData data = ReadLdt(File().bytes(), "bench.ldt");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeFactorTable(data, DirectRatioMethod::Lm57));
+        benchmark::DoNotOptimize(
+            ComputeFactorTable(SummariseDistribution(data), DirectRatioMethod::Lm57));
     }
 }
 BENCHMARK(BM_FactorTableLm57)->Unit(benchmark::kMicrosecond);
@@ -87,7 +89,7 @@ void BM_CuTable(benchmark::State& state) {
     using namespace zorvel::photometry;
     const PhotometricData data = ReadLdt(File().bytes(), "bench.ldt");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeCuTable(data, 0.2));
+        benchmark::DoNotOptimize(ComputeCuTable(SummariseDistribution(data), 0.2));
     }
 }
 BENCHMARK(BM_CuTable)->Unit(benchmark::kMicrosecond);

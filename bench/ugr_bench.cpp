@@ -21,7 +21,8 @@ const zorvel::photometry::PhotometricData& Luminaire() {
 void BM_UgrTable(benchmark::State& state) {
     const double spacing = state.range(0) == 0 ? 0.25 : 1.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(zorvel::photometry::ComputeUgrTable(Luminaire(), spacing));
+        benchmark::DoNotOptimize(zorvel::photometry::ComputeUgrTable(
+            Luminaire(), zorvel::photometry::SummariseDistribution(Luminaire()), spacing));
     }
 }
 BENCHMARK(BM_UgrTable)->Arg(0)->Arg(1)->ArgNames({"spacing_1H"})->Unit(benchmark::kMillisecond);

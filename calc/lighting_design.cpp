@@ -86,10 +86,8 @@ RoomGeometry LightingDesign::ComputeRoomIndex(double length, double width, doubl
     return {RoomLength, RoomWidth, RoomHeight, PlaneHeight, RoomIndex};
 }
 
-void LightingDesign::SetReflectances(double ceiling, double wall, double floor) {
-    CeilingRefl = ceiling;
-    WallRefl = wall;
-    FloorRefl = floor;
+void LightingDesign::SetReflectances(const Reflectances& surfaces) {
+    Surfaces = surfaces;
 }
 
 NormChoice LightingDesign::ChooseNormSystem(NormSystemKind system) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/error_reporter.h"
+#include "calc/factor_rows.h"
 
 #include <array>
 #include <optional>
@@ -56,9 +57,7 @@ public:
     double RoomWidth = 9;
     double RoomHeight = 3;
     double PlaneHeight = 0.8;
-    double FloorRefl = 0.3;
-    double WallRefl = 0.5;
-    double CeilingRefl = 0.7;
+    Reflectances Surfaces{0.7, 0.5, 0.3};
     std::optional<double> RoomIndex; // unset until the first ComputeRoomIndex; unset counts as 0
     std::array<double, 2> NormLux{500, 500}; // [RussianNorms], [EuropeanNorms]
     double SafetyFactor = 1.25;
@@ -73,7 +72,7 @@ public:
     // for a finite index, it reports that and RoomIndex keeps its previous value.
     RoomGeometry ComputeRoomIndex(double length, double width, double height, double planeHeight,
                                   const ErrorReporter& report);
-    void SetReflectances(double ceiling, double wall, double floor);
+    void SetReflectances(const Reflectances& surfaces);
     NormChoice ChooseNormSystem(NormSystemKind system);
     double ChooseRoomType(int position); // -1 (no selection) or beyond the table: no change
     double SetIlluminance(double lux);

@@ -38,8 +38,9 @@ constexpr bool EachCombinationListedOnce() {
     }
     for (std::size_t a = 0; a < table.size(); ++a) {
         for (std::size_t b = a + 1; b < table.size(); ++b) {
-            if (table[a].ceiling == table[b].ceiling && table[a].wall == table[b].wall &&
-                table[a].floor == table[b].floor) {
+            const Reflectances& x = table[a].surfaces;
+            const Reflectances& y = table[b].surfaces;
+            if (x.ceiling == y.ceiling && x.walls == y.walls && x.floor == y.floor) {
                 return false;
             }
         }

@@ -46,33 +46,31 @@ struct RowPair {
 namespace util_lookup {
 
 struct ReflectanceEntry {
-    double ceiling;
-    double wall;
-    double floor;
+    Reflectances surfaces;
     ColumnPair columns;
 };
 
 // Every combination of the offered reflectance steps and the two factor columns whose mean
 // serves it. The reference combination of column k is the one that names k twice.
 inline constexpr std::array<ReflectanceEntry, 18> ReflectanceTable{{
-    {0.7, 0.5, 0.3, {0, 0}},
-    {0.7, 0.3, 0.3, {0, 2}},
-    {0.7, 0.1, 0.3, {2, 3}},
-    {0.5, 0.5, 0.3, {2, 3}},
-    {0.5, 0.3, 0.3, {3, 4}},
-    {0.5, 0.1, 0.3, {4, 5}},
-    {0.3, 0.5, 0.3, {4, 5}},
-    {0.3, 0.3, 0.3, {4, 5}},
-    {0.3, 0.1, 0.3, {5, 6}},
-    {0.7, 0.5, 0.1, {1, 1}},
-    {0.7, 0.3, 0.1, {2, 2}},
-    {0.7, 0.1, 0.1, {2, 4}},
-    {0.5, 0.5, 0.1, {3, 3}},
-    {0.5, 0.3, 0.1, {4, 4}},
-    {0.5, 0.1, 0.1, {4, 6}},
-    {0.3, 0.5, 0.1, {4, 5}},
-    {0.3, 0.3, 0.1, {5, 5}},
-    {0.3, 0.1, 0.1, {6, 6}},
+    {{0.7, 0.5, 0.3}, {0, 0}},
+    {{0.7, 0.3, 0.3}, {0, 2}},
+    {{0.7, 0.1, 0.3}, {2, 3}},
+    {{0.5, 0.5, 0.3}, {2, 3}},
+    {{0.5, 0.3, 0.3}, {3, 4}},
+    {{0.5, 0.1, 0.3}, {4, 5}},
+    {{0.3, 0.5, 0.3}, {4, 5}},
+    {{0.3, 0.3, 0.3}, {4, 5}},
+    {{0.3, 0.1, 0.3}, {5, 6}},
+    {{0.7, 0.5, 0.1}, {1, 1}},
+    {{0.7, 0.3, 0.1}, {2, 2}},
+    {{0.7, 0.1, 0.1}, {2, 4}},
+    {{0.5, 0.5, 0.1}, {3, 3}},
+    {{0.5, 0.3, 0.1}, {4, 4}},
+    {{0.5, 0.1, 0.1}, {4, 6}},
+    {{0.3, 0.5, 0.1}, {4, 5}},
+    {{0.3, 0.3, 0.1}, {5, 5}},
+    {{0.3, 0.1, 0.1}, {6, 6}},
 }};
 
 // Position of `value` among the offered `steps`, or -1 for any other value. The record holds
@@ -96,9 +94,9 @@ using ColumnsByStep =
 constexpr ColumnsByStep IndexByStep() {
     ColumnsByStep byStep{};
     for (const ReflectanceEntry& entry : ReflectanceTable) {
-        const auto f = static_cast<std::size_t>(StepPosition(FloorSteps, entry.floor));
-        const auto c = static_cast<std::size_t>(StepPosition(CeilingSteps, entry.ceiling));
-        const auto w = static_cast<std::size_t>(StepPosition(WallSteps, entry.wall));
+        const auto f = static_cast<std::size_t>(StepPosition(FloorSteps, entry.surfaces.floor));
+        const auto c = static_cast<std::size_t>(StepPosition(CeilingSteps, entry.surfaces.ceiling));
+        const auto w = static_cast<std::size_t>(StepPosition(WallSteps, entry.surfaces.walls));
         byStep[f][c][w] = entry.columns;
     }
     return byStep;
@@ -108,11 +106,11 @@ inline constexpr ColumnsByStep ColumnsOfSteps = IndexByStep();
 
 } // namespace util_lookup
 
-inline ColumnPair ReflectanceColumns(double ceiling, double wall, double floor) {
+inline ColumnPair ReflectanceColumns(const Reflectances& surfaces) {
     using util_lookup::StepPosition;
-    const int c = StepPosition(CeilingSteps, ceiling);
-    const int w = StepPosition(WallSteps, wall);
-    const int f = StepPosition(FloorSteps, floor);
+    const int c = StepPosition(CeilingSteps, surfaces.ceiling);
+    const int w = StepPosition(WallSteps, surfaces.walls);
+    const int f = StepPosition(FloorSteps, surfaces.floor);
     if (c < 0 || w < 0 || f < 0) {
         return {0, 0};
     }
@@ -135,7 +133,7 @@ inline RowPair RoomIndexBands(double roomIndex) {
 
 // The utilization factor for the design's reflectances and room index (unset counts as 0).
 inline double LookupUtilization(const UtilTable& table, const LightingDesign& design) {
-    const ColumnPair c = ReflectanceColumns(design.CeilingRefl, design.WallRefl, design.FloorRefl);
+    const ColumnPair c = ReflectanceColumns(design.Surfaces);
     const double i = design.RoomIndexOrZero();
     const RowPair r = RoomIndexBands(i);
 

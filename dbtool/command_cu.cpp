@@ -33,7 +33,8 @@ const Option CuOptions[] = {
 int RunCu(const CommandContext& context) {
     const double floor = context.arguments.floorReflectance;
     const auto data = photometry::ReadPhotometricFile(context.arguments.photometricFile);
-    const CuTableView table = ViewOf(photometry::ComputeCuTable(data, floor), floor);
+    const CuTableView table =
+        ViewOf(photometry::ComputeCuTable(photometry::SummariseDistribution(data), floor), floor);
     context.out << (context.arguments.csv ? CuTableCsv(table) : CuTableText(table));
     return 0;
 }

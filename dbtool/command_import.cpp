@@ -8,7 +8,7 @@
 #include "dbtool/terminal_text.h"
 #include "importer/import_error.h"
 #include "importer/luminaire_import.h"
-#include "importer/polar_picture.h"
+#include "pictures/polar_picture.h"
 #include "text/path_text.h"
 
 #include <system_error>
@@ -69,7 +69,7 @@ importer::ImportedType ImportOne(const CommandContext& context, const std::files
     request.method = arguments.method;
     request.again = arguments.again;
     const NewLuminaireType type =
-        importer::PrepareLuminaireType(request, importer::PolarPictureJpeg);
+        importer::PrepareLuminaireType(request, pictures::PolarPictureJpeg);
 
     const auto folder = DatabaseFolder(context);
     std::error_code error;

@@ -36,7 +36,8 @@ int RunUgr(const CommandContext& context) {
     const auto data = photometry::ReadPhotometricFile(file);
     photometry::UgrTable table;
     try {
-        table = photometry::ComputeUgrTable(data, context.arguments.ugrSpacing);
+        table = photometry::ComputeUgrTable(data, photometry::SummariseDistribution(data),
+                                            context.arguments.ugrSpacing);
     } catch (const std::invalid_argument& error) {
         throw std::runtime_error(text::PathText(file) + ": " + error.what());
     }

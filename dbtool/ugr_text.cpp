@@ -30,7 +30,9 @@ std::string PadRight(const std::string& text, std::size_t width) {
 // Column `column`'s reflectance of surface 0 (ceiling), 1 (walls) or 2 (floor), percent.
 int Percent(int column, int surface) {
     const auto& r = UgrReflectanceColumns[static_cast<std::size_t>(column % UgrReflectanceCount)];
-    return surface == 0 ? r.ceiling : surface == 1 ? r.walls : r.floor;
+    return static_cast<int>(std::lround(100 * (surface == 0   ? r.ceiling
+                                               : surface == 1 ? r.walls
+                                                              : r.floor)));
 }
 
 std::string ReflectancesText(int column) {

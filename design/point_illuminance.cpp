@@ -29,15 +29,18 @@ std::vector<PlanPoint> LuminairePositions(const Arrangement& arrangement, double
     return positions;
 }
 
-IntensitySource::IntensitySource(const photometry::PhotometricData& data, double luminaireFlux)
+IntensitySource::IntensitySource(const photometry::PhotometricData& data, double referenceFlux,
+                                 double luminaireFlux)
     : data_(data) {
-    // IntensityPerKlm * flux / 1000, with the reference flux (an integration for an absolute
-    // file) found once instead of at every point.
-    const double reference = photometry::ReferenceFlux(data);
-    if (reference > 0 && std::isfinite(luminaireFlux)) {
-        candelaPerFileCandela_ = luminaireFlux / reference;
+    // IntensityPerKlm * flux / 1000, with the reference flux found once instead of at every
+    // point.
+    if (referenceFlux > 0 && std::isfinite(luminaireFlux)) {
+        candelaPerFileCandela_ = luminaireFlux / referenceFlux;
     }
 }
+
+IntensitySource::IntensitySource(const photometry::PhotometricData& data, double luminaireFlux)
+    : IntensitySource(data, photometry::ReferenceFlux(data), luminaireFlux) {}
 
 double IntensitySource::At(double cDegrees, double gammaDegrees) const {
     return photometry::IntensityAt(data_, cDegrees, gammaDegrees) * candelaPerFileCandela_;

@@ -31,8 +31,12 @@ struct LuminaireLayout {
 // file's cd/klm times `luminaireFlux` / 1000.
 class IntensitySource {
 public:
-    // `data` must outlive the source. `luminaireFlux` in lm: the chosen lamp's flux times the
-    // lamps in one luminaire.
+    // `data` must outlive the source. `referenceFlux` in lm is data's (the reference flux of
+    // its DistributionSummary); `luminaireFlux` in lm: the chosen lamp's flux times the lamps in
+    // one luminaire.
+    IntensitySource(const photometry::PhotometricData& data, double referenceFlux,
+                    double luminaireFlux);
+    // The same, finding data's reference flux itself (an integration for an absolute file).
     IntensitySource(const photometry::PhotometricData& data, double luminaireFlux);
 
     // Intensity in cd in the direction (C, gamma), degrees, as the photometry interpolates it.

@@ -1,7 +1,6 @@
 #include "design/room_design.h"
 
 #include "calc/illuminance.h"
-#include "photometry/light_distribution.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +11,9 @@ namespace zorvel::design {
 LuminairePhotometry PrepareLuminairePhotometry(photometry::PhotometricData data,
                                                photometry::DirectRatioMethod method) {
     LuminairePhotometry prepared;
-    prepared.downwardRatio = photometry::LightOutputRatios(data).downward;
-    prepared.directRatios = photometry::DirectRatiosOf(data, method);
+    prepared.summary = photometry::SummariseDistribution(data);
+    prepared.downwardRatio = prepared.summary.output.downward;
+    prepared.directRatios = photometry::DirectRatiosOf(prepared.summary, method);
     prepared.data = std::move(data);
     return prepared;
 }
@@ -61,7 +61,7 @@ PointCheck CheckPoints(const RoomDesignInput& input, const RoomDesign& room,
     check.reflectedIlluminance = reflectedShare * count * luminaireFlux / design.RoomLength /
                                  design.RoomWidth / design.SafetyFactor;
 
-    const IntensitySource source(photometry.data, luminaireFlux);
+    const IntensitySource source(photometry.data, photometry.summary.referenceFlux, luminaireFlux);
     const LuminaireLayout layout{room.luminairePositions, room.heightAbovePlane, input.orientation};
     check.illuminance = DirectIlluminanceOnGrid(source, layout, grid);
     for (double& e : check.illuminance) {
@@ -92,8 +92,7 @@ std::optional<photometry::RoomUgrRating> RoomGlare(const RoomDesignInput& input)
     room.length = design.RoomLength;
     room.width = design.RoomWidth;
     room.luminaireHeight = design.RoomHeight;
-    room.ceilingReflectance = design.CeilingRefl;
-    room.wallReflectance = design.WallRefl;
+    room.surfaces = design.Surfaces;
     room.axis = input.orientation;
     return photometry::RoomUgr(*input.ugrTable, room, input.lampFlux * design.LampsPerLuminaire);
 }

@@ -9,6 +9,7 @@
 #include "design/room_limits.h"
 #include "design/verdicts.h"
 #include "photometry/direct_ratio.h"
+#include "photometry/distribution_summary.h"
 #include "photometry/flux_code.h"
 #include "photometry/luminaire_axis.h"
 #include "photometry/photometric_data.h"
@@ -25,7 +26,8 @@ namespace zorvel::design {
 // chosen rather than for every room.
 struct LuminairePhotometry {
     photometry::PhotometricData data;
-    double downwardRatio = 0; // DLOR, fraction of the lamp flux
+    photometry::DistributionSummary summary; // of data
+    double downwardRatio = 0;                // DLOR, fraction of the lamp flux
     // Direct ratio at each standard room index, by the method the type's utilization table was
     // made with: the share of the downward flux that reaches the working plane directly.
     photometry::PerRoomIndex directRatios{};

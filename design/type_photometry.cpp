@@ -56,7 +56,8 @@ TypePhotometry LoadTypePhotometry(const std::filesystem::path& databaseFolder,
             result.spacingCriterion = sc;
         }
         try {
-            result.ugrTable = photometry::ComputeUgrTable(data, UgrSpacingToHeight);
+            result.ugrTable =
+                photometry::ComputeUgrTable(data, result.prepared->summary, UgrSpacingToHeight);
         } catch (const std::exception&) {
             // No luminous area or no light: the glare is not rated.
         }

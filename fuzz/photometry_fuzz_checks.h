@@ -45,8 +45,9 @@ inline void CheckAcceptedDistribution(const photometry::PhotometricData& data) {
         output.upward < 0) {
         fail();
     }
+    const DistributionSummary summary = SummariseDistribution(data);
     for (const DirectRatioMethod method : {DirectRatioMethod::FluxCode, DirectRatioMethod::Lm57}) {
-        for (const auto& row : ComputeFactorTable(data, method)) {
+        for (const auto& row : ComputeFactorTable(summary, method)) {
             for (const double factor : row) {
                 if (!std::isfinite(factor)) {
                     fail();
@@ -54,7 +55,7 @@ inline void CheckAcceptedDistribution(const photometry::PhotometricData& data) {
             }
         }
     }
-    for (const auto& row : ComputeCuTable(data, 0.2)) {
+    for (const auto& row : ComputeCuTable(summary, 0.2)) {
         for (const double factor : row) {
             if (!std::isfinite(factor)) {
                 fail();

@@ -2,8 +2,8 @@
 
 #include "importer/import_error.h"
 #include "importer/type_draft.h"
+#include "photometry/distribution_summary.h"
 #include "photometry/factor_table.h"
-#include "photometry/light_distribution.h"
 #include "photometry/photometric_file.h"
 #include "photometry/photometry_error.h"
 #include "text/bilingual.h"
@@ -29,15 +29,16 @@ NewLuminaireType PrepareLuminaireType(const ImportRequest& request, const Pictur
     try {
         std::string bytes;
         const auto data = photometry::ReadPhotometricFile(request.photometricFile, &bytes);
+        const photometry::DistributionSummary summary = photometry::SummariseDistribution(data);
         const std::string fileStem = text::PathText(request.photometricFile.stem());
-        TypeDraft draft = DraftType(data, photometry::ReferenceFlux(data),
-                                    {request.name, request.lampName}, fileStem);
+        TypeDraft draft =
+            DraftType(data, summary.referenceFlux, {request.name, request.lampName}, fileStem);
 
         NewLuminaireType type;
         type.displayName = std::move(draft.displayName);
         type.avgToMinRatio = request.avgToMinRatio;
         type.lamps = std::move(draft.lamps);
-        type.factors = photometry::ComputeFactorTable(data, request.method);
+        type.factors = photometry::ComputeFactorTable(summary, request.method);
         type.pictureBytes = picture(photometry::PolarCurvesOf(data));
         if (type.pictureBytes.empty()) {
             const std::string english = "the picture cannot be encoded as JPEG";

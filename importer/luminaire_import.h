@@ -27,7 +27,7 @@ struct ImportRequest {
 
 // Draws a luminaire's picture from its light distribution and returns the bytes of a JPEG
 // file, empty when it cannot be encoded. The drawing needs Qt Gui, which the import itself does
-// not use: the caller hands in PolarPictureJpeg (importer/polar_picture.h).
+// not use: the caller hands in PolarPictureJpeg (pictures/polar_picture.h).
 using PictureMaker = std::function<std::string(const photometry::PolarCurves&)>;
 
 // A luminaire type that an import added to a database.

@@ -2,19 +2,18 @@
 
 #include "photometry/direct_ratio.h"
 #include "photometry/interreflection.h"
-#include "photometry/light_distribution.h"
 
 #include <stdexcept>
 
 namespace zorvel::photometry {
 
-CuTable ComputeCuTable(const PhotometricData& data, double floorCavityReflectance) {
+CuTable ComputeCuTable(const DistributionSummary& summary, double floorCavityReflectance) {
     if (!(floorCavityReflectance >= 0 && floorCavityReflectance < 1)) {
         throw std::invalid_argument(
             "floor cavity reflectance must be a fraction from 0 to below 1");
     }
-    const LightOutput output = LightOutputRatios(data);
-    const ZoneShares shares = DownwardZoneShares(data);
+    const LightOutput& output = summary.output;
+    const ZoneShares& shares = summary.downwardZones;
     CuTable table{};
     for (int row = 0; row < CuRowCount; ++row) {
         const double cavityRatio = row;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "photometry/photometric_data.h"
+#include "photometry/distribution_summary.h"
 
 #include <array>
 
@@ -43,9 +43,10 @@ inline constexpr int CuRowCount = 11;
 // own flux for an absolute file), [room cavity ratio][column]. Not clamped: above 1 is real.
 using CuTable = std::array<std::array<double, CuColumnCount>, CuRowCount>;
 
-// The zonal-cavity table of a measured luminaire: zonal direct ratios and the three-surface
-// inter-reflection model. `floorCavityReflectance` is the effective floor cavity reflectance as a
-// fraction (0.2 is the datasheet convention), 0 <= value < 1; std::invalid_argument otherwise.
-CuTable ComputeCuTable(const PhotometricData& data, double floorCavityReflectance);
+// The zonal-cavity table of a measured luminaire, from its distribution's summary: zonal direct
+// ratios and the three-surface inter-reflection model. `floorCavityReflectance` is the effective
+// floor cavity reflectance as a fraction (0.2 is the datasheet convention), 0 <= value < 1;
+// std::invalid_argument otherwise.
+CuTable ComputeCuTable(const DistributionSummary& summary, double floorCavityReflectance);
 
 } // namespace zorvel::photometry

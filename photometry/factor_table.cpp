@@ -1,12 +1,10 @@
 #include "photometry/factor_table.h"
 
-#include "photometry/light_distribution.h"
-
 namespace zorvel::photometry {
 
-FactorRows ComputeFactorTable(const PhotometricData& data, DirectRatioMethod method) {
-    const LightOutput output = LightOutputRatios(data);
-    const PerRoomIndex direct = DirectRatiosOf(data, method);
+FactorRows ComputeFactorTable(const DistributionSummary& summary, DirectRatioMethod method) {
+    const LightOutput& output = summary.output;
+    const PerRoomIndex direct = DirectRatiosOf(summary, method);
     FactorRows table{};
     for (int row = 0; row < UtilTableRows; ++row) {
         for (int column = 0; column < UtilFactorColumns; ++column) {

@@ -89,19 +89,29 @@ double AverageIntensity(const PhotometricData& data, double gammaDegrees) {
     return sum / 360.0;
 }
 
-double ZoneFlux(const PhotometricData& data, double gamma1Degrees, double gamma2Degrees) {
-    if (gamma2Degrees < gamma1Degrees) {
-        return -ZoneFlux(data, gamma2Degrees, gamma1Degrees);
+MeanCurve MeanCurveOf(const PhotometricData& data) {
+    MeanCurve mean;
+    mean.gammas = data.gammas;
+    mean.intensity.reserve(data.gammas.size());
+    for (const double gamma : data.gammas) {
+        mean.intensity.push_back(AverageIntensity(data, gamma));
     }
-    const std::vector<double>& gammas = data.gammas;
-    if (gammas.size() < 2) {
+    return mean;
+}
+
+double ZoneFlux(const MeanCurve& mean, double gamma1Degrees, double gamma2Degrees) {
+    if (gamma2Degrees < gamma1Degrees) {
+        return -ZoneFlux(mean, gamma2Degrees, gamma1Degrees);
+    }
+    const std::vector<double>& gammas = mean.gammas;
+    if (gammas.size() < 2 || mean.intensity.size() != gammas.size()) {
         return 0;
     }
     // The azimuth mean is linear between the stored angles too: integrate each piece exactly.
     double integral = 0;
-    double previous = AverageIntensity(data, gammas.front());
     for (std::size_t j = 1; j < gammas.size(); ++j) {
-        const double current = AverageIntensity(data, gammas[j]);
+        const double previous = mean.intensity[j - 1];
+        const double current = mean.intensity[j];
         const double from = std::max(gammas[j - 1], gamma1Degrees);
         const double to = std::min(gammas[j], gamma2Degrees);
         if (from < to) {
@@ -109,32 +119,43 @@ double ZoneFlux(const PhotometricData& data, double gamma1Degrees, double gamma2
             const double valueAtFrom = previous + slope * (from - gammas[j - 1]) * Radian;
             integral += LinearTimesSine(from * Radian, to * Radian, valueAtFrom, slope);
         }
-        previous = current;
     }
     return 2.0 * std::numbers::pi * integral;
 }
 
-double ReferenceFlux(const PhotometricData& data) {
+double ZoneFlux(const PhotometricData& data, double gamma1Degrees, double gamma2Degrees) {
+    return ZoneFlux(MeanCurveOf(data), gamma1Degrees, gamma2Degrees);
+}
+
+double ReferenceFlux(const PhotometricData& data, const MeanCurve& mean) {
     if (!data.absolute && !data.lampSets.empty() && data.lampSets.front().flux > 0) {
         return data.lampSets.front().flux;
     }
-    return ZoneFlux(data, 0, 180);
+    return ZoneFlux(mean, 0, 180);
 }
 
-double IntensityPerKlm(const PhotometricData& data, double cDegrees, double gammaDegrees) {
-    const double reference = ReferenceFlux(data);
-    if (reference <= 0) {
+double ReferenceFlux(const PhotometricData& data) {
+    return ReferenceFlux(data, MeanCurveOf(data));
+}
+
+double IntensityPerKlm(const PhotometricData& data, double referenceFlux, double cDegrees,
+                       double gammaDegrees) {
+    if (referenceFlux <= 0) {
         return 0;
     }
-    return IntensityAt(data, cDegrees, gammaDegrees) * 1000.0 / reference;
+    return IntensityAt(data, cDegrees, gammaDegrees) * 1000.0 / referenceFlux;
+}
+
+LightOutput LightOutputRatios(const MeanCurve& mean, double referenceFlux) {
+    if (referenceFlux <= 0) {
+        return {};
+    }
+    return {ZoneFlux(mean, 0, 90) / referenceFlux, ZoneFlux(mean, 90, 180) / referenceFlux};
 }
 
 LightOutput LightOutputRatios(const PhotometricData& data) {
-    const double reference = ReferenceFlux(data);
-    if (reference <= 0) {
-        return {};
-    }
-    return {ZoneFlux(data, 0, 90) / reference, ZoneFlux(data, 90, 180) / reference};
+    const MeanCurve mean = MeanCurveOf(data);
+    return LightOutputRatios(mean, ReferenceFlux(data, mean));
 }
 
 } // namespace zorvel::photometry

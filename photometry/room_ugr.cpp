@@ -9,13 +9,20 @@ namespace zorvel::photometry {
 
 namespace {
 
-// The reflectance column nearest to the room's surfaces, ties going to the later (darker) one.
-int NearestReflectanceColumn(double ceiling, double walls) {
+// A reflectance in whole percent, as the table's columns are set.
+double Percent(double fraction) {
+    return std::round(fraction * 100.0);
+}
+
+// The reflectance column nearest to the room's ceiling and walls (distances in percent), ties
+// going to the later (darker) one.
+int NearestReflectanceColumn(const Reflectances& room) {
     int best = 0;
     double bestDistance = 0;
     for (int column = 0; column < UgrReflectanceCount; ++column) {
-        const UgrReflectances& r = UgrReflectanceColumns[static_cast<std::size_t>(column)];
-        const double distance = std::hypot(ceiling * 100.0 - r.ceiling, walls * 100.0 - r.walls);
+        const Reflectances& r = UgrReflectanceColumns[static_cast<std::size_t>(column)];
+        const double distance = std::hypot(room.ceiling * 100.0 - Percent(r.ceiling),
+                                           room.walls * 100.0 - Percent(r.walls));
         if (column == 0 || distance <= bestDistance + 1e-9) {
             best = column;
             bestDistance = distance;
@@ -65,7 +72,7 @@ std::optional<RoomUgrRating> RoomUgr(const UgrTable& table, const UgrRoom& room,
         !(table.flux > 0)) {
         return std::nullopt;
     }
-    const int column = NearestReflectanceColumn(room.ceilingReflectance, room.wallReflectance);
+    const int column = NearestReflectanceColumn(room.surfaces);
     const int crosswise = column;
     const int endwise = column + UgrReflectanceCount;
     const bool lengthwise = room.axis == LuminaireAxis::AlongRoomLength;

@@ -12,11 +12,12 @@ inline constexpr double SeatedEyeHeight = 1.2;
 
 // A rectangular room as the glare rating needs it.
 struct UgrRoom {
-    double length = 0;               // m
-    double width = 0;                // m
-    double luminaireHeight = 0;      // m above the floor; the room's height for ceiling luminaires
-    double ceilingReflectance = 0.7; // fraction 0 to 1
-    double wallReflectance = 0.5;    // fraction 0 to 1
+    double length = 0;          // m
+    double width = 0;           // m
+    double luminaireHeight = 0; // m above the floor; the room's height for ceiling luminaires
+    // Of the ceiling and the walls; the floor's is not used (every column of the table has the
+    // same floor, 0.2).
+    Reflectances surfaces{0.7, 0.5, 0.2};
     LuminaireAxis axis = LuminaireAxis::AlongRoomLength;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/factor_rows.h"
+
 #include <array>
 
 namespace zorvel::photometry {
@@ -20,22 +22,15 @@ inline constexpr std::array<UgrRoomSize, UgrRoomCount> UgrRoomSizes{{
     {4, 8}, {4, 12}, {8, 4}, {8, 6}, {8, 8}, {8, 12}, {12, 4}, {12, 6}, {12, 8},
 }};
 
-// Reflectances of ceiling, walls and floor in percent.
-struct UgrReflectances {
-    int ceiling = 0;
-    int walls = 0;
-    int floor = 0;
-};
-
-// The five reflectance columns; the table holds them crosswise (columns 0 to 4), then the
-// same five endwise (columns 5 to 9).
+// The five reflectance columns (ceiling, walls, floor); the table holds them crosswise
+// (columns 0 to 4), then the same five endwise (columns 5 to 9).
 inline constexpr int UgrReflectanceCount = 5;
-inline constexpr std::array<UgrReflectances, UgrReflectanceCount> UgrReflectanceColumns{{
-    {70, 50, 20},
-    {70, 30, 20},
-    {50, 50, 20},
-    {50, 30, 20},
-    {30, 30, 20},
+inline constexpr std::array<Reflectances, UgrReflectanceCount> UgrReflectanceColumns{{
+    {0.7, 0.5, 0.2},
+    {0.7, 0.3, 0.2},
+    {0.5, 0.5, 0.2},
+    {0.5, 0.3, 0.2},
+    {0.3, 0.3, 0.2},
 }};
 inline constexpr int UgrColumnCount = 2 * UgrReflectanceCount;
 

@@ -90,17 +90,26 @@ struct LightOutputFactors {
     double upward = 0;                  // ULOR = F_DC
 };
 
-LightOutputFactors OutputFactors(const PhotometricData& data) {
-    // Flux in the 18 zones of 10 degrees, by the mean intensity at each zone's middle.
+// CIE 190's zonal fluxes, lm: the 18 zones of 10 degrees from the downward vertical, each the
+// mean intensity at the zone's middle times the zone's solid angle (2 pi sin(middle) 10 degrees).
+std::array<double, 18> Cie190ZoneFluxes(const PhotometricData& data) {
     std::array<double, 18> zones{};
-    double total = 0;
     for (std::size_t z = 0; z < zones.size(); ++z) {
         const double middle = 5.0 + 10.0 * static_cast<double>(z);
         zones[z] = AverageIntensity(data, middle) * 2.0 * std::numbers::pi *
                    std::sin(middle * Radian) * 10.0 * Radian;
-        total += zones[z];
     }
-    const LightOutput output = LightOutputRatios(data);
+    return zones;
+}
+
+// The cumulative fluxes of CIE 190's zones, their total scaled to the light output ratios of
+// the summary (the exact integrals).
+LightOutputFactors OutputFactors(const PhotometricData& data, const LightOutput& output) {
+    std::array<double, 18> zones = Cie190ZoneFluxes(data);
+    double total = 0;
+    for (const double zone : zones) {
+        total += zone;
+    }
     LightOutputFactors factors;
     factors.downward = output.downward;
     factors.upward = output.upward;
@@ -144,16 +153,17 @@ double Ugr(double glareSum, double backgroundLuminance) {
 
 } // namespace
 
-UgrTable ComputeUgrTable(const PhotometricData& data, double spacingToHeight) {
+UgrTable ComputeUgrTable(const PhotometricData& data, const DistributionSummary& summary,
+                         double spacingToHeight) {
     const int divisions = GridDivisions(spacingToHeight);
     if (data.luminousArea.length <= 0) {
         throw std::invalid_argument("the photometric file gives no luminous area");
     }
-    const double flux = ReferenceFlux(data);
+    const double flux = summary.referenceFlux;
     if (!(flux > 0)) {
         throw std::invalid_argument("the photometric file gives no light");
     }
-    const LightOutputFactors output = OutputFactors(data);
+    const LightOutputFactors output = OutputFactors(data, summary.output);
     const PositionTerms terms(data, divisions);
 
     UgrTable table;

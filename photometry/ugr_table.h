@@ -1,5 +1,6 @@
 #pragma once
 
+#include "photometry/distribution_summary.h"
 #include "photometry/photometric_data.h"
 #include "photometry/ugr_layout.h"
 
@@ -24,9 +25,10 @@ struct UgrTable {
 inline constexpr int MaxUgrGridDivisions = 20;
 
 // The table for the luminaire's real flux (intensities as `data` holds them; background
-// luminance from the luminaire's light output ratios, CIE 190). Throws std::invalid_argument
-// when `spacingToHeight` is not 1/n as above, when the file gives no luminous area (without it
-// the luminance of the luminaire is unknown) or no light.
-UgrTable ComputeUgrTable(const PhotometricData& data, double spacingToHeight);
+// luminance from the luminaire's light output ratios, CIE 190), `summary` being data's. Throws
+// std::invalid_argument when `spacingToHeight` is not 1/n as above, when the file gives no luminous
+// area (without it the luminance of the luminaire is unknown) or no light.
+UgrTable ComputeUgrTable(const PhotometricData& data, const DistributionSummary& summary,
+                         double spacingToHeight);
 
 } // namespace zorvel::photometry

@@ -20,9 +20,9 @@ ReportLines ComposeReportLines(const ReportData& data, const QLocale& locale) {
         QStringLiteral(" (индекс помещения ") + n(design.RoomIndexOrZero()) + QStringLiteral(")");
     lines.workingPlane = QStringLiteral("Высота рабочей поверхности над уровнем пола: ") +
                          n(design.PlaneHeight) + QStringLiteral(" м");
-    lines.reflectance = QStringLiteral("Коэффициенты отражения: ") + n(design.CeilingRefl) +
-                        QStringLiteral(" (потолок), ") + n(design.WallRefl) +
-                        QStringLiteral(" (стены), ") + n(design.FloorRefl) +
+    lines.reflectance = QStringLiteral("Коэффициенты отражения: ") + n(design.Surfaces.ceiling) +
+                        QStringLiteral(" (потолок), ") + n(design.Surfaces.walls) +
+                        QStringLiteral(" (стены), ") + n(design.Surfaces.floor) +
                         QStringLiteral(" (пол)");
     lines.norms =
         (design.NormSystem == EuropeanNorms ? QStringLiteral("Нормы освещения: европейские (")

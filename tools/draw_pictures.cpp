@@ -1,8 +1,8 @@
 // zorvel_draw_pictures OUTDIR: draws the picture of each luminaire type of the sample database
 // and saves it as OUTDIR/<picture file name> (JPEG).
-#include "photometry/sample_luminaires.h"
 #include "tools/pictures/luminaire_drawings.h"
 #include "tools/sample_database/sample_database.h"
+#include "tools/sample_photometry/sample_luminaires.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "ui/design_polar.h"
 
-#include "importer/polar_diagram.h"
+#include "pictures/polar_diagram.h"
 
 #include <QPainter>
 
@@ -15,7 +15,7 @@ PolarDiagramWidget::PolarDiagramWidget(photometry::PolarCurves curves, QSize siz
 
 void PolarDiagramWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    importer::DrawPolarDiagram(painter, QRectF(rect()), curves_);
+    pictures::DrawPolarDiagram(painter, QRectF(rect()), curves_);
 }
 
 } // namespace zorvel

@@ -81,9 +81,9 @@ void DrawHeading(PrintSurface& surface, const design::DesignView& view) {
                      Text(ShortDecimals(d.RoomWidth, 2, decimalSeparator)),
                      Text(ShortDecimals(d.RoomHeight, 2, decimalSeparator)),
                      Text(ShortDecimals(d.PlaneHeight, 2, decimalSeparator)),
-                     Text(ShortDecimals(d.CeilingRefl, 1, decimalSeparator)),
-                     Text(ShortDecimals(d.WallRefl, 1, decimalSeparator)),
-                     Text(ShortDecimals(d.FloorRefl, 1, decimalSeparator))));
+                     Text(ShortDecimals(d.Surfaces.ceiling, 1, decimalSeparator)),
+                     Text(ShortDecimals(d.Surfaces.walls, 1, decimalSeparator)),
+                     Text(ShortDecimals(d.Surfaces.floor, 1, decimalSeparator))));
     const bool european = d.NormSystem == EuropeanNorms;
     PrintAt(surface, Left, 1.89, 10,
             QStringLiteral("Нормы %1: %2 освещенность %3 лк, коэффициент запаса %4")

@@ -1,6 +1,6 @@
 #include "ui/design_window.h"
 
-#include "importer/polar_diagram.h"
+#include "pictures/polar_diagram.h"
 #include "report/calculation_report.h"
 #include "ui/design_figures.h"
 #include "ui/design_plan.h"
@@ -128,7 +128,7 @@ void DesignWindow::AddPolarDiagram(QVBoxLayout* side) {
     side->addWidget(caption);
     const photometry::PolarCurves& curves = view_->photometry->polarCurves;
     // The half diagram of a luminaire without upward light needs little more than half the height.
-    const int height = Twips(importer::DrawsAsHalfCircle(curves) ? 2800 : 3150);
+    const int height = Twips(pictures::DrawsAsHalfCircle(curves) ? 2800 : 3150);
     side->addWidget(new PolarDiagramWidget(curves, QSize(Twips(4500), height), this), 0,
                     Qt::AlignLeft);
 }

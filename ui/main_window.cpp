@@ -101,9 +101,9 @@ void Zorvel::OnDimensLostFocus() {
 }
 
 void Zorvel::OnCeilrefClick() {
-    design_.SetReflectances(SelectedStep(c_, CeilingButtons, CeilingSteps),
-                            SelectedStep(c_, WallButtons, WallSteps),
-                            SelectedStep(c_, FloorButtons, FloorSteps));
+    design_.SetReflectances({SelectedStep(c_, CeilingButtons, CeilingSteps),
+                             SelectedStep(c_, WallButtons, WallSteps),
+                             SelectedStep(c_, FloorButtons, FloorSteps)});
 }
 
 void Zorvel::OnNormselectClick() {

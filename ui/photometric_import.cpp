@@ -4,7 +4,7 @@
 #include "db/database_copy.h"
 #include "db/database_error.h"
 #include "importer/import_error.h"
-#include "importer/polar_picture.h"
+#include "pictures/polar_picture.h"
 #include "text/bilingual.h"
 
 #include <exception>
@@ -52,7 +52,7 @@ std::optional<PreparedFile> Prepare(const std::filesystem::path& file, ImportOut
         importer::ImportRequest request;
         request.photometricFile = file;
         return PreparedFile{file,
-                            importer::PrepareLuminaireType(request, importer::PolarPictureJpeg)};
+                            importer::PrepareLuminaireType(request, pictures::PolarPictureJpeg)};
     } catch (const importer::ImportError& error) {
         outcome.refused.push_back(Refused(file, error));
     } catch (const std::exception& error) {

@@ -25,9 +25,9 @@ void ExpectStartValues(const LightingDesign& d) {
     EXPECT_EQ(d.RoomWidth, 9);
     EXPECT_EQ(d.RoomHeight, 3);
     EXPECT_EQ(d.PlaneHeight, 0.8);
-    EXPECT_EQ(d.FloorRefl, 0.3);
-    EXPECT_EQ(d.WallRefl, 0.5);
-    EXPECT_EQ(d.CeilingRefl, 0.7);
+    EXPECT_EQ(d.Surfaces.floor, 0.3);
+    EXPECT_EQ(d.Surfaces.walls, 0.5);
+    EXPECT_EQ(d.Surfaces.ceiling, 0.7);
     EXPECT_FALSE(d.RoomIndex.has_value());
     EXPECT_EQ(d.RoomIndexOrZero(), 0);
     EXPECT_EQ(d.NormLux[RussianNorms], 500);
@@ -45,7 +45,7 @@ TEST(LightingDesign, StartsWithTheStartValues) {
 TEST(LightingDesign, ResetDesignRestoresEveryField) {
     LightingDesign d;
     d.ComputeRoomIndex(7, 8, 4, 1, {});
-    d.SetReflectances(0.3, 0.1, 0.1);
+    d.SetReflectances({0.3, 0.1, 0.1});
     d.ChooseNormSystem(EuropeanNorms);
     d.SetIlluminance(750);
     d.ChooseNormSystem(RussianNorms);
@@ -226,10 +226,10 @@ TEST(ComputeRoomIndex, GarbledBoxesReadAsZeroAndGetTheDefaults) {
 
 TEST(LightingDesign, SetReflectancesStoresEachSurface) {
     LightingDesign d;
-    d.SetReflectances(0.5, 0.1, 0.1);
-    EXPECT_EQ(d.CeilingRefl, 0.5);
-    EXPECT_EQ(d.WallRefl, 0.1);
-    EXPECT_EQ(d.FloorRefl, 0.1);
+    d.SetReflectances({0.5, 0.1, 0.1});
+    EXPECT_EQ(d.Surfaces.ceiling, 0.5);
+    EXPECT_EQ(d.Surfaces.walls, 0.1);
+    EXPECT_EQ(d.Surfaces.floor, 0.1);
 }
 
 struct RoomTypeCase {

@@ -22,7 +22,7 @@ class ReflectanceColumnsTest : public ::testing::TestWithParam<ColumnsCase> {};
 
 TEST_P(ReflectanceColumnsTest, NamesTheTwoColumns) {
     const ColumnsCase& c = GetParam();
-    const ColumnPair pair = ReflectanceColumns(c.ceiling, c.wall, c.floor);
+    const ColumnPair pair = ReflectanceColumns({c.ceiling, c.wall, c.floor});
     EXPECT_EQ(pair.first, c.first);
     EXPECT_EQ(pair.second, c.second);
 }
@@ -52,7 +52,7 @@ TEST(ReflectanceColumns, EachColumnServesItsOwnReferenceRoom) {
     // tables computed for ColumnReflectances describe the same columns.
     for (int column = 0; column < UtilFactorColumns; ++column) {
         const Reflectances& room = ColumnReflectances[static_cast<std::size_t>(column)];
-        const ColumnPair pair = ReflectanceColumns(room.ceiling, room.walls, room.floor);
+        const ColumnPair pair = ReflectanceColumns(room);
         EXPECT_EQ(pair.first, column) << "column " << column;
         EXPECT_EQ(pair.second, column) << "column " << column;
     }
@@ -62,7 +62,7 @@ TEST(ReflectanceColumns, EachOfferedStepFindsItsColumns) {
     // A step that the lookup does not know falls back to column 0 alone; every offered step
     // of every surface reads some other column in at least one room.
     const auto readsAnotherColumn = [](double ceiling, double wall, double floor) {
-        const ColumnPair pair = ReflectanceColumns(ceiling, wall, floor);
+        const ColumnPair pair = ReflectanceColumns({ceiling, wall, floor});
         return pair.first != 0 || pair.second != 0;
     };
     for (const double c : CeilingSteps) {
@@ -83,7 +83,7 @@ TEST(ReflectanceColumns, EveryOfferedCombinationIsListed) {
     for (const double c : CeilingSteps) {
         for (const double w : WallSteps) {
             for (const double f : FloorSteps) {
-                const ColumnPair pair = ReflectanceColumns(c, w, f);
+                const ColumnPair pair = ReflectanceColumns({c, w, f});
                 EXPECT_GE(pair.first, 0);
                 EXPECT_LE(pair.first, pair.second);
                 EXPECT_LT(pair.second, UtilFactorColumns);
@@ -192,7 +192,7 @@ UtilTable DistinctTable() {
 LightingDesign DesignWith(double ceiling, double wall, double floor,
                           std::optional<double> roomIndex) {
     LightingDesign d;
-    d.SetReflectances(ceiling, wall, floor);
+    d.SetReflectances({ceiling, wall, floor});
     d.RoomIndex = roomIndex;
     return d;
 }

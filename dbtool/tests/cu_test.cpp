@@ -43,7 +43,9 @@ TEST(Cu, CsvHeaderRatiosAndWholePercent) {
                                                      "50/30", "50/10", "30/50", "30/30", "30/10",
                                                      "10/50", "10/30", "10/10", "0/0"}));
         const zorvel::photometry::CuTable expected = zorvel::photometry::ComputeCuTable(
-            zorvel::photometry::ReadPhotometricFile(FixtureLdt), floor);
+            zorvel::photometry::SummariseDistribution(
+                zorvel::photometry::ReadPhotometricFile(FixtureLdt)),
+            floor);
         for (std::size_t ratio = 0; ratio <= 10; ++ratio) {
             const auto& cells = rows[ratio + 1];
             ASSERT_EQ(cells.size(), 19u) << "RCR " << ratio;

@@ -33,9 +33,9 @@ TEST(CuTable, ByRoomIndexAndByCavityRatioAreOneModel) {
 TEST(CuTable, CavityRatioZeroIsTheLimitOfTinyRatios) {
     const PhotometricData data = testing::CosinePower(1.5, 1000, 150, 6000);
     for (const double floor : {0.0, 0.1, 0.2, 0.3}) {
-        const CuTable table = ComputeCuTable(data, floor);
+        const CuTable table = ComputeCuTable(SummariseDistribution(data), floor);
         const LightOutput output = LightOutputRatios(data);
-        const ZoneShares shares = DownwardZoneShares(data);
+        const ZoneShares shares = SummariseDistribution(data).downwardZones;
         for (int column = 0; column < CuColumnCount; ++column) {
             for (const double tiny : {1e-6, 1e-9}) {
                 const LuminaireOutput near{output.downward, output.upward,
@@ -58,7 +58,7 @@ TEST(CuTable, InfiniteRoomBouncesBetweenFloorAndCeiling) {
     const double lampFlux = 2 * std::numbers::pi * 1000 / 3 / dlor;
     const PhotometricData data = testing::CosinePower(2, 1000, 0, lampFlux);
     for (const double floor : {0.0, 0.1, 0.2, 0.3}) {
-        const CuTable table = ComputeCuTable(data, floor);
+        const CuTable table = ComputeCuTable(SummariseDistribution(data), floor);
         for (int column = 0; column < CuColumnCount; ++column) {
             const double ceiling = CuColumns[column].ceilingPercent / 100.0;
             EXPECT_NEAR(table[0][column], dlor / (1 - floor * ceiling), 2e-3)
@@ -69,8 +69,8 @@ TEST(CuTable, InfiniteRoomBouncesBetweenFloorAndCeiling) {
 
 TEST(CuTable, BelievableShape) {
     const PhotometricData data = testing::CosinePower(3, 1000, 100, 5000);
-    const CuTable low = ComputeCuTable(data, 0.1);
-    const CuTable table = ComputeCuTable(data, 0.2);
+    const CuTable low = ComputeCuTable(SummariseDistribution(data), 0.1);
+    const CuTable table = ComputeCuTable(SummariseDistribution(data), 0.2);
     // Column pairs differing in the walls only, then in the ceiling (and walls).
     const std::pair<int, int> darkerWalls[] = {{0, 1},   {1, 2},   {2, 3},   {4, 5},
                                                {5, 6},   {6, 7},   {8, 9},   {9, 10},
@@ -106,7 +106,8 @@ TEST(CuTable, BelievableShape) {
 TEST(CuTable, FloorReflectanceMustBeAFraction) {
     const PhotometricData data = testing::CosinePower(1, 1000, 0, 5000);
     for (const double floor : {-0.1, 1.0, 20.0, std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_THROW(ComputeCuTable(data, floor), std::invalid_argument) << floor;
+        EXPECT_THROW(ComputeCuTable(SummariseDistribution(data), floor), std::invalid_argument)
+            << floor;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "photometry/direct_ratio.h"
 #include "photometry/factor_table.h"
 #include "photometry/light_distribution.h"
-#include "photometry/sample_luminaires.h"
 #include "photometry/tests/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -12,51 +11,7 @@
 namespace zorvel::photometry {
 namespace {
 
-// The factor table's own promises: rising with the room index, falling as any reflectance
-// falls (column pairs differing in one surface), never clamped at 1.
-void ExpectBelievable(const FactorRows& table, const std::string& what) {
-    const std::pair<int, int> darker[] = {{0, 1}, {1, 2}, {1, 3}, {3, 4}, {4, 5}, {2, 4}, {5, 6}};
-    for (int row = 0; row < UtilTableRows; ++row) {
-        for (int column = 0; column < UtilFactorColumns; ++column) {
-            EXPECT_GT(table[row][column], 0.05) << what << " row " << row << " col " << column;
-            EXPECT_LT(table[row][column], 1.3) << what << " row " << row << " col " << column;
-            if (row > 0) {
-                EXPECT_GT(table[row][column], table[row - 1][column])
-                    << what << " row " << row << " col " << column;
-            }
-        }
-        for (const auto& [bright, dark] : darker) {
-            EXPECT_GE(table[row][bright], table[row][dark])
-                << what << " row " << row << " cols " << bright << "/" << dark;
-        }
-    }
-}
-
-TEST(FactorTable, FluxCodeChainAgreesWithTheBundledSampleTables) {
-    for (const SampleLuminaire& sample : SampleLuminaires()) {
-        const double n = sample.cosinePower;
-        const double lampFlux = 2 * std::numbers::pi * 1000 / (n + 1) / sample.downward;
-        const double upPeak = sample.upward * lampFlux / std::numbers::pi;
-        const PhotometricData data = testing::CosinePower(n, 1000, upPeak, lampFlux);
-
-        const PerRoomIndex measured = DirectRatiosOf(data, DirectRatioMethod::FluxCode);
-        const PerRoomIndex closedForm = DirectRatios(CosinePowerFluxCode(n));
-        for (int i = 0; i < UtilTableRows; ++i) {
-            EXPECT_NEAR(measured[i], closedForm[i], 1e-4) << sample.displayName << " row " << i;
-        }
-        const FactorRows fromData = ComputeFactorTable(data, DirectRatioMethod::FluxCode);
-        const FactorRows bundled = ComputeFactorTable(sample);
-        for (int row = 0; row < UtilTableRows; ++row) {
-            for (int column = 0; column < UtilFactorColumns; ++column) {
-                EXPECT_NEAR(fromData[row][column], bundled[row][column], 3e-4)
-                    << sample.displayName << " row " << row << " col " << column;
-            }
-        }
-        ExpectBelievable(fromData, sample.displayName + " flux code");
-        ExpectBelievable(ComputeFactorTable(data, DirectRatioMethod::Lm57),
-                         sample.displayName + " zonal");
-    }
-}
+constexpr double Pi = std::numbers::pi;
 
 TEST(FactorTable, ZonalDirectRatiosByHand) {
     struct Case {
@@ -81,7 +36,7 @@ TEST(FactorTable, ZonalDirectRatiosByHand) {
 
 TEST(FactorTable, ZonalDirectRatiosOfACosineSourceFollowTheRoomIndex) {
     const PhotometricData data = testing::CosinePower(2, 1000, 0, 5000);
-    const ZoneShares shares = DownwardZoneShares(data);
+    const ZoneShares shares = SummariseDistribution(data).downwardZones;
     double sum = 0;
     for (int n = 0; n < 9; ++n) {
         const double expected = std::pow(std::cos(n * std::numbers::pi / 18), 3) -
@@ -90,7 +45,8 @@ TEST(FactorTable, ZonalDirectRatiosOfACosineSourceFollowTheRoomIndex) {
         sum += shares[n];
     }
     EXPECT_NEAR(sum, 1, 1e-12);
-    const PerRoomIndex ratios = DirectRatiosOf(data, DirectRatioMethod::Lm57);
+    const PerRoomIndex ratios =
+        DirectRatiosOf(SummariseDistribution(data), DirectRatioMethod::Lm57);
     for (int i = 0; i < UtilTableRows; ++i) {
         EXPECT_DOUBLE_EQ(ratios[i], ZonalDirectRatio(shares, 5 / RowRoomIndex[i]));
     }
@@ -102,8 +58,8 @@ TEST(FactorTable, FactorsAboveOneAreKept) {
     data.absolute = true;
     data.lampSets = {LampSet{24, "LED", 0}};
     for (const DirectRatioMethod method : {DirectRatioMethod::FluxCode, DirectRatioMethod::Lm57}) {
-        const FactorRows table = ComputeFactorTable(data, method);
-        const PerRoomIndex direct = DirectRatiosOf(data, method);
+        const FactorRows table = ComputeFactorTable(SummariseDistribution(data), method);
+        const PerRoomIndex direct = DirectRatiosOf(SummariseDistribution(data), method);
         const double expected =
             UtilizationFactor(5, ColumnReflectances[0], LuminaireOutput{1, 0, direct[9]});
         EXPECT_GT(expected, 1);

@@ -81,8 +81,10 @@ TEST(IesReader, EachHorizontalAngleSetGivesTheSameDistributionAsTheFullFile) {
         EXPECT_EQ(stored.planes.size(), c.planes) << c.stored;
         EXPECT_EQ(full.planes.size(), 24u) << c.full << ": the plane at 360 repeats 0";
         EXPECT_EQ(LargestDifference(stored, full), 0) << c.stored;
-        const FactorRows x = ComputeFactorTable(stored, DirectRatioMethod::Lm57);
-        const FactorRows y = ComputeFactorTable(full, DirectRatioMethod::Lm57);
+        const FactorRows x =
+            ComputeFactorTable(SummariseDistribution(stored), DirectRatioMethod::Lm57);
+        const FactorRows y =
+            ComputeFactorTable(SummariseDistribution(full), DirectRatioMethod::Lm57);
         for (int row = 0; row < UtilTableRows; ++row) {
             for (int column = 0; column < UtilFactorColumns; ++column) {
                 EXPECT_NEAR(x[row][column], y[row][column], 1e-12) << c.stored;

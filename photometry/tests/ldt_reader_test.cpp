@@ -74,8 +74,8 @@ void ExpectSameDistribution(const PhotometricData& a, const PhotometricData& b,
                             const std::string& what) {
     ExpectSameIntensities(a, b, what);
     for (const DirectRatioMethod method : {DirectRatioMethod::FluxCode, DirectRatioMethod::Lm57}) {
-        const FactorRows x = ComputeFactorTable(a, method);
-        const FactorRows y = ComputeFactorTable(b, method);
+        const FactorRows x = ComputeFactorTable(SummariseDistribution(a), method);
+        const FactorRows y = ComputeFactorTable(SummariseDistribution(b), method);
         for (int row = 0; row < UtilTableRows; ++row) {
             for (int column = 0; column < UtilFactorColumns; ++column) {
                 EXPECT_NEAR(x[row][column], y[row][column], 1e-12) << what;

@@ -44,7 +44,8 @@ TEST(LightDistribution, IntensityIsLinearBetweenPlanesRoundTheCircleAndAngles) {
     for (const Case& c : cases) {
         EXPECT_NEAR(IntensityAt(data, c.c, c.gamma), c.expected, 1e-9)
             << "C" << c.c << " gamma " << c.gamma;
-        EXPECT_NEAR(IntensityPerKlm(data, c.c, c.gamma), c.expected, 1e-9); // 1000 lm lamp
+        EXPECT_NEAR(IntensityPerKlm(data, ReferenceFlux(data), c.c, c.gamma), c.expected,
+                    1e-9); // 1000 lm lamp
     }
 }
 

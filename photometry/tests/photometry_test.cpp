@@ -1,6 +1,5 @@
 #include "photometry/flux_code.h"
 #include "photometry/interreflection.h"
-#include "photometry/sample_luminaires.h"
 
 #include <gtest/gtest.h>
 
@@ -103,66 +102,6 @@ TEST(UtilizationFactor, LimitingCases) {
     const LuminaireOutput upOnly{0, 0.5, 0.5};
     EXPECT_EQ(UtilizationFactor(1.5, {0, 0.5, 0.1}, upOnly), 0);
     EXPECT_GT(UtilizationFactor(1.5, {0.7, 0.5, 0.1}, upOnly), 0.1);
-}
-
-TEST(SampleLuminaires, EightTypesWithLamps) {
-    const auto luminaires = SampleLuminaires();
-    ASSERT_EQ(luminaires.size(), 8u);
-    for (const auto& luminaire : luminaires) {
-        EXPECT_FALSE(luminaire.displayName.empty());
-        EXPECT_FALSE(luminaire.lamps.empty()) << luminaire.displayName;
-        EXPECT_GT(luminaire.downward + luminaire.upward, 0.4) << luminaire.displayName;
-        EXPECT_LE(luminaire.downward + luminaire.upward, 1.0) << luminaire.displayName;
-    }
-    EXPECT_EQ(luminaires[0].displayName, "Встраиваемый растровый, 4x18");
-}
-
-TEST(SampleTables, MagnitudesAtHighReflectances) {
-    const auto luminaires = SampleLuminaires();
-    struct Case {
-        int type; // 1-based, as in the catalogue
-        double atK1, atK5;
-    };
-    const Case cases[] = {{1, 0.52, 0.75}, {2, 0.34, 0.58}, {7, 0.67, 0.88}};
-    for (const Case& c : cases) {
-        const FactorRows table = ComputeFactorTable(luminaires[c.type - 1]);
-        EXPECT_NEAR(table[2][0], c.atK1, 0.01) << "type " << c.type;
-        EXPECT_NEAR(table[9][0], c.atK5, 0.01) << "type " << c.type;
-    }
-}
-
-TEST(SampleTables, RiseWithRoomIndexAndFallWithReflectances) {
-    // Column pairs (brighter, darker) that differ in one surface only.
-    const std::pair<int, int> darker[] = {{0, 1}, {1, 2}, {1, 3}, {2, 4}, {3, 4}, {4, 5}, {5, 6}};
-    for (const auto& luminaire : SampleLuminaires()) {
-        const FactorRows table = ComputeFactorTable(luminaire);
-        for (int row = 0; row < UtilTableRows; ++row) {
-            for (int column = 0; column < UtilFactorColumns; ++column) {
-                EXPECT_GT(table[row][column], 0.1) << luminaire.displayName;
-                EXPECT_LT(table[row][column], 1.0) << luminaire.displayName;
-                if (row > 0) {
-                    EXPECT_GT(table[row][column], table[row - 1][column])
-                        << luminaire.displayName << " row " << row << " column " << column;
-                }
-            }
-            for (const auto& [bright, dark] : darker) {
-                EXPECT_GT(table[row][bright], table[row][dark])
-                    << luminaire.displayName << " row " << row << " columns " << bright << "/"
-                    << dark;
-            }
-        }
-    }
-}
-
-TEST(SampleTables, ColumnZeroOfAllTypesIsTheBrightest) {
-    for (const auto& luminaire : SampleLuminaires()) {
-        const FactorRows table = ComputeFactorTable(luminaire);
-        for (int row = 0; row < UtilTableRows; ++row) {
-            for (int column = 1; column < UtilFactorColumns; ++column) {
-                EXPECT_GT(table[row][0], table[row][column]) << luminaire.displayName;
-            }
-        }
-    }
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST(RealFiles, ReadAndGiveBelievableTables) {
         }
         for (const DirectRatioMethod method :
              {DirectRatioMethod::FluxCode, DirectRatioMethod::Lm57}) {
-            const FactorRows table = ComputeFactorTable(data, method);
+            const FactorRows table = ComputeFactorTable(SummariseDistribution(data), method);
             for (int row = 0; row < UtilTableRows; ++row) {
                 for (int column = 0; column < UtilFactorColumns; ++column) {
                     EXPECT_GT(table[row][column], 0.1) << c.file;
@@ -62,7 +62,7 @@ TEST(RealFiles, ReadAndGiveBelievableTables) {
                 }
             }
         }
-        const CuTable cu = ComputeCuTable(data, 0.2);
+        const CuTable cu = ComputeCuTable(SummariseDistribution(data), 0.2);
         for (int row = 1; row < CuRowCount; ++row) {
             for (int column = 0; column < CuColumnCount; ++column) {
                 EXPECT_LT(cu[row][column], cu[row - 1][column]) << c.file;

@@ -47,7 +47,7 @@ TEST(UgrTable, AgreesWithPublishedTablesInEveryCell) {
     };
     for (const Case& c : cases) {
         const PhotometricData data = ReadPhotometricFile(testing::FixturePath(c.file));
-        const UgrTable table = ComputeUgrTable(data, c.spacing);
+        const UgrTable table = ComputeUgrTable(data, SummariseDistribution(data), c.spacing);
         EXPECT_DOUBLE_EQ(table.spacingToHeight, c.spacing);
         EXPECT_DOUBLE_EQ(table.flux, data.lampSets.front().flux) << c.file;
         const auto published = PublishedTable(c.table);
@@ -81,8 +81,8 @@ TEST(UgrTable, FollowsTheLuminaireFlux) {
             value *= 2;
         }
     }
-    const UgrTable base = ComputeUgrTable(data, 0.25);
-    const UgrTable twice = ComputeUgrTable(doubled, 0.25);
+    const UgrTable base = ComputeUgrTable(data, SummariseDistribution(data), 0.25);
+    const UgrTable twice = ComputeUgrTable(doubled, SummariseDistribution(doubled), 0.25);
     for (std::size_t room = 0; room < base.values.size(); ++room) {
         for (std::size_t column = 0; column < base.values[room].size(); ++column) {
             EXPECT_NEAR(twice.values[room][column] - base.values[room][column], 2.408, 0.001);
@@ -93,12 +93,15 @@ TEST(UgrTable, FollowsTheLuminaireFlux) {
 TEST(UgrTable, RefusesWhatItCannotRate) {
     const PhotometricData data = ReadPhotometricFile(testing::FixturePath("glare/sample_11.ldt"));
     for (const double spacing : {0.0, -1.0, 0.3, 1.5, 0.01}) {
-        EXPECT_THROW(ComputeUgrTable(data, spacing), std::invalid_argument) << spacing;
+        EXPECT_THROW(ComputeUgrTable(data, SummariseDistribution(data), spacing),
+                     std::invalid_argument)
+            << spacing;
     }
-    EXPECT_NO_THROW(ComputeUgrTable(data, 0.5));
+    EXPECT_NO_THROW(ComputeUgrTable(data, SummariseDistribution(data), 0.5));
     PhotometricData noArea = data;
     noArea.luminousArea = {};
-    EXPECT_THROW(ComputeUgrTable(noArea, 1.0), std::invalid_argument);
+    EXPECT_THROW(ComputeUgrTable(noArea, SummariseDistribution(noArea), 1.0),
+                 std::invalid_argument);
 }
 
 } // namespace

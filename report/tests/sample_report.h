@@ -19,9 +19,9 @@ inline ReportData SampleReport() {
     data.design.RoomHeight = 3;
     data.design.PlaneHeight = 0.8;
     data.design.RoomIndex = 1.75;
-    data.design.CeilingRefl = 0.7;
-    data.design.WallRefl = 0.5;
-    data.design.FloorRefl = 0.3;
+    data.design.Surfaces.ceiling = 0.7;
+    data.design.Surfaces.walls = 0.5;
+    data.design.Surfaces.floor = 0.3;
     data.design.NormLux = {300, 500};
     data.design.SafetyFactor = 1.4;
     data.design.LampsPerLuminaire = 2;

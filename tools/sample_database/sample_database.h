@@ -2,7 +2,7 @@
 
 #include "db/catalogue.h"
 #include "db/database_text.h"
-#include "photometry/sample_luminaires.h"
+#include "tools/sample_photometry/sample_luminaires.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
 #include "tools/sample_database/sample_ldt.h"
 
-#include "photometry/ldt_writer.h"
-#include "photometry/sample_photometry.h"
+#include "tools/sample_photometry/ldt_writer.h"
+#include "tools/sample_photometry/sample_photometry.h"
 
 #include <algorithm>
 #include <array>

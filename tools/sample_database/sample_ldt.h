@@ -1,6 +1,6 @@
 #pragma once
 
-#include "photometry/sample_luminaires.h"
+#include "tools/sample_photometry/sample_luminaires.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Reads the committed sample database with the program's own readers and checks that it holds
 // what the generator computed.
-#include "photometry/sample_luminaires.h"
 #include "tools/sample_database/sample_database.h"
+#include "tools/sample_photometry/sample_luminaires.h"
 
 #include "db/catalogue.h"
 #include "db/luminaire_files.h"

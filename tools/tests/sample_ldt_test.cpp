@@ -49,7 +49,8 @@ TEST(SampleLdt, FactorsAreTheStoredTable) {
     for (const CatalogueRow& row : LoadCatalogue(DataFolder)) {
         SCOPED_TRACE(row.DisplayName);
         const FactorRows computed = photometry::ComputeFactorTable(
-            photometry::ReadPhotometricFile(LdtOf(row)), photometry::DirectRatioMethod::FluxCode);
+            photometry::SummariseDistribution(photometry::ReadPhotometricFile(LdtOf(row))),
+            photometry::DirectRatioMethod::FluxCode);
         const UtilTable stored = ReadUtilTable(LuminaireFilePath(row.TableFile, DataFolder));
         for (int r = 0; r < UtilTableRows; ++r) {
             for (int column = 0; column < UtilFactorColumns; ++column) {

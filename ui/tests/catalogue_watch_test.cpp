@@ -10,7 +10,7 @@
 #include "db/database_remove.h"
 #include "db/database_rename.h"
 #include "importer/luminaire_import.h"
-#include "importer/polar_picture.h"
+#include "pictures/polar_picture.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
 #include "ui/start_up.h"
@@ -57,7 +57,7 @@ private slots:
         // A type added at the end: listed, the choice and its lamp kept.
         importer::ImportRequest request;
         request.photometricFile = fixture.GoodFile().toStdString();
-        importer::ImportLuminaireType(folder, request, importer::PolarPictureJpeg);
+        importer::ImportLuminaireType(folder, request, pictures::PolarPictureJpeg);
         QTRY_COMPARE_WITH_TIMEOUT(c.Luminame->count(), 9, ListWait);
         QCOMPARE(c.Luminame->currentIndex(), 2);
         QCOMPARE(c.Lampname->currentIndex(), 1);

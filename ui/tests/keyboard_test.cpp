@@ -184,9 +184,9 @@ private slots:
         }
         QCOMPARE(FocusName(), selected);
         QVERIFY(static_cast<QRadioButton*>(Named(selected))->isChecked());
-        QCOMPARE(design().CeilingRefl, reflectances[0]);
-        QCOMPARE(design().WallRefl, reflectances[1]);
-        QCOMPARE(design().FloorRefl, reflectances[2]);
+        QCOMPARE(design().Surfaces.ceiling, reflectances[0]);
+        QCOMPARE(design().Surfaces.walls, reflectances[1]);
+        QCOMPARE(design().Surfaces.floor, reflectances[2]);
         QCOMPARE(int(design().NormSystem), normSystem);
         // The norm group's click chose the safety factor and the illuminance of the system.
         QCOMPARE(c().KZ->currentText(),
@@ -211,14 +211,14 @@ private slots:
     // Space on the button that is already selected selects nothing, so it raises no click: a
     // value that the design holds apart from the buttons stays.
     void spaceOnTheSelectedButtonIsNoClick() {
-        design().SetReflectances(0.3, 0.1, 0.1);
+        design().SetReflectances({0.3, 0.1, 0.1});
         Named(QStringLiteral("Ceilref(3)"))->setFocus(Qt::TabFocusReason);
         Press(Qt::Key_Space);
-        QCOMPARE(design().CeilingRefl, 0.3);
+        QCOMPARE(design().Surfaces.ceiling, 0.3);
         Press(Qt::Key_Down); // a new selection: the click reads all three groups
-        QCOMPARE(design().CeilingRefl, 0.3);
-        QCOMPARE(design().WallRefl, 0.5);
-        QCOMPARE(design().FloorRefl, 0.3);
+        QCOMPARE(design().Surfaces.ceiling, 0.3);
+        QCOMPARE(design().Surfaces.walls, 0.5);
+        QCOMPARE(design().Surfaces.floor, 0.3);
     }
 
     // Enter and the space bar press the focused command button; keypad Enter too.

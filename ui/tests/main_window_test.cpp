@@ -339,13 +339,13 @@ private slots:
         Click(c().Ceilref[1]);
         Click(c().Ceilref[4]);
         Click(c().Ceilref[8]);
-        QCOMPARE(design().CeilingRefl, 0.3);
-        QCOMPARE(design().WallRefl, 0.1);
-        QCOMPARE(design().FloorRefl, 0.1);
+        QCOMPARE(design().Surfaces.ceiling, 0.3);
+        QCOMPARE(design().Surfaces.walls, 0.1);
+        QCOMPARE(design().Surfaces.floor, 0.1);
         QVERIFY(!c().Ceilref[3]->isChecked() && !c().Ceilref[6]->isChecked());
         Click(c().Ceilref[5]);
-        QCOMPARE(design().WallRefl, 0.3);
-        QCOMPARE(design().CeilingRefl, 0.3);
+        QCOMPARE(design().Surfaces.walls, 0.3);
+        QCOMPARE(design().Surfaces.ceiling, 0.3);
     }
 
     void roomTypes_data() {

@@ -1,8 +1,8 @@
 #include "photometry/direct_ratio.h"
 #include "photometry/flux_code.h"
 #include "photometry/light_distribution.h"
-#include "photometry/sample_luminaires.h"
-#include "photometry/sample_photometry.h"
+#include "tools/sample_photometry/sample_luminaires.h"
+#include "tools/sample_photometry/sample_photometry.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(SamplePhotometry, CarriesEachTypesDescription) {
         EXPECT_NEAR(output.upward, sample.upward, 1e-12);
 
         const double n = sample.cosinePower;
-        const FluxCode code = FluxCodeOf(data);
+        const FluxCode code = SummariseDistribution(data).fluxCode;
         const FluxCode closed = CosinePowerFluxCode(n);
         EXPECT_NEAR(code.a, closed.a, 1e-9);
         EXPECT_NEAR(code.b, closed.b, 1e-9);

@@ -2,8 +2,8 @@
 // size, format and proportions, and that each curve is drawn where its intensities put it, in
 // its own colour.
 
-#include "importer/polar_diagram.h"
-#include "importer/polar_picture.h"
+#include "pictures/polar_diagram.h"
+#include "pictures/polar_picture.h"
 #include "testsupport/qt_test_main.h"
 
 #include <QBuffer>
@@ -15,8 +15,8 @@
 #include <functional>
 #include <numbers>
 
-using namespace zorvel::importer;
-using zorvel::photometry::PolarCurves;
+using namespace zorvel::photometry;
+using namespace zorvel::pictures;
 
 namespace {
 

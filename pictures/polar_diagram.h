@@ -11,7 +11,7 @@
 #include <QRectF>
 #include <QSizeF>
 
-namespace zorvel::importer {
+namespace zorvel::pictures {
 
 // Below this height in pixels a box gets the compact diagram.
 inline constexpr double CompactDiagramHeight = 150;
@@ -46,4 +46,4 @@ double GridStep(double peak);
 // a solid red curve and C90-C270 as a dashed blue one. Needs a QGuiApplication (fonts).
 void DrawPolarDiagram(QPainter& painter, const QRectF& box, const photometry::PolarCurves& curves);
 
-} // namespace zorvel::importer
+} // namespace zorvel::pictures

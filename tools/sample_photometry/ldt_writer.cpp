@@ -1,4 +1,4 @@
-#include "photometry/ldt_writer.h"
+#include "tools/sample_photometry/ldt_writer.h"
 
 #include "photometry/direct_ratio.h"
 #include "photometry/light_distribution.h"
@@ -248,11 +248,12 @@ std::string WriteLdt(const PhotometricData& data, const LdtDetails& details) {
     }
 
     const Storage storage = ChooseStorage(data);
-    const double referenceFlux = ReferenceFlux(data);
+    const DistributionSummary summary = SummariseDistribution(data);
+    const double referenceFlux = summary.referenceFlux;
     if (!(referenceFlux > 0)) {
         Refuse("the luminaire emits no flux to take the intensities against");
     }
-    const LightOutput output = LightOutputRatios(data);
+    const LightOutput& output = summary.output;
     const double lightOutput = output.downward + output.upward;
     const bool oneListedPlane = storage.isym == 1;
 
@@ -296,7 +297,7 @@ std::string WriteLdt(const PhotometricData& data, const LdtDetails& details) {
         lines.Add(colour.rendering);
         lines.Add(set.watts, FluxDecimals);
     }
-    for (const double ratio : DirectRatiosOf(data, DirectRatioMethod::FluxCode)) {
+    for (const double ratio : DirectRatiosOf(summary, DirectRatioMethod::FluxCode)) {
         lines.Add(ratio, DirectRatioDecimals);
     }
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace zorvel::importer {
+namespace zorvel::pictures {
 
 // The box the main window shows a type's picture in, in pixels at 96 dpi (1308 x 1068 twips):
 // the database picture is drawn for it, so that it is not distorted there.
@@ -19,7 +19,7 @@ inline constexpr QSizeF PictureBox(1308.0 / 15, 1068.0 / 15);
 inline constexpr int PictureDensity = 4;
 
 // The polar intensity diagram of the curves as the database picture: the compact diagram of
-// importer/polar_diagram.h in the proportions of PictureBox, PictureDensity times its pixels.
+// pictures/polar_diagram.h in the proportions of PictureBox, PictureDensity times its pixels.
 // Needs a QGuiApplication (fonts).
 QImage DrawPolarPicture(const photometry::PolarCurves& curves);
 
@@ -30,4 +30,4 @@ QByteArray JpegBytes(const QImage& picture);
 // an import is handed to draw a new type's picture. Needs a QGuiApplication.
 std::string PolarPictureJpeg(const photometry::PolarCurves& curves);
 
-} // namespace zorvel::importer
+} // namespace zorvel::pictures

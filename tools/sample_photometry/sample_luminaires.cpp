@@ -1,4 +1,4 @@
-#include "photometry/sample_luminaires.h"
+#include "tools/sample_photometry/sample_luminaires.h"
 
 #include "photometry/flux_code.h"
 #include "photometry/interreflection.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "photometry/photometric_data.h"
-#include "photometry/sample_luminaires.h"
+#include "tools/sample_photometry/sample_luminaires.h"
 
 namespace zorvel::photometry {
 

@@ -1,13 +1,13 @@
-#include "importer/polar_picture.h"
+#include "pictures/polar_picture.h"
 
-#include "importer/polar_diagram.h"
+#include "pictures/polar_diagram.h"
 
 #include <QBuffer>
 #include <QPainter>
 
 #include <cmath>
 
-namespace zorvel::importer {
+namespace zorvel::pictures {
 
 QImage DrawPolarPicture(const photometry::PolarCurves& curves) {
     const QSize pixels(static_cast<int>(std::lround(PictureBox.width() * PictureDensity)),
@@ -34,4 +34,4 @@ std::string PolarPictureJpeg(const photometry::PolarCurves& curves) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-} // namespace zorvel::importer
+} // namespace zorvel::pictures

@@ -1,4 +1,4 @@
-#include "importer/polar_diagram.h"
+#include "pictures/polar_diagram.h"
 
 #include "calc/number_text.h"
 
@@ -14,7 +14,7 @@
 #include <numbers>
 #include <string>
 
-namespace zorvel::importer {
+namespace zorvel::pictures {
 
 namespace {
 
@@ -355,4 +355,4 @@ void DrawPolarDiagram(QPainter& painter, const QRectF& box, const photometry::Po
     painter.restore();
 }
 
-} // namespace zorvel::importer
+} // namespace zorvel::pictures

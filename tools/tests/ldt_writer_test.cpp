@@ -1,12 +1,12 @@
 #include "photometry/direct_ratio.h"
 #include "photometry/flux_code.h"
 #include "photometry/ldt_reader.h"
-#include "photometry/ldt_writer.h"
 #include "photometry/light_distribution.h"
 #include "photometry/photometric_file.h"
-#include "photometry/sample_luminaires.h"
-#include "photometry/sample_photometry.h"
 #include "photometry/tests/fixtures.h"
+#include "tools/sample_photometry/ldt_writer.h"
+#include "tools/sample_photometry/sample_luminaires.h"
+#include "tools/sample_photometry/sample_photometry.h"
 
 #include <gtest/gtest.h>
 
@@ -208,7 +208,8 @@ TEST(LdtWriter, RatiosOfTheSampleTypes) {
         EXPECT_NEAR(NumberAt(lines, 23), 100 * total, 0.005);
 
         const PhotometricData read = ReadLdt(text, sample.fileStem);
-        const PerRoomIndex computed = DirectRatiosOf(read, DirectRatioMethod::FluxCode);
+        const PerRoomIndex computed =
+            DirectRatiosOf(SummariseDistribution(read), DirectRatioMethod::FluxCode);
         const PerRoomIndex closedForm = DirectRatios(CosinePowerFluxCode(sample.cosinePower));
         const int first = FirstDirectRatioLine(sample.lamps.size());
         for (int i = 0; i < UtilTableRows; ++i) {

@@ -1,4 +1,4 @@
-#include "photometry/sample_photometry.h"
+#include "tools/sample_photometry/sample_photometry.h"
 
 #include "photometry/angles.h"
 #include "photometry/light_distribution.h"

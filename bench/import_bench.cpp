@@ -1,0 +1,130 @@
+// The import of a real absolute IES file (an LED canopy luminaire with uplight, 1.IES of the
+// photometry tests): the whole import into a database (read, factor table, picture, write),
+// the same without the write, and the polar curves alone. The database is a fresh copy of the
+// bundled one for each import, made outside the measured time.
+#include "importer/luminaire_import.h"
+#include "importer/polar_curves.h"
+#include "photometry/factor_table.h"
+#include "photometry/photometric_file.h"
+#include "pictures/polar_picture.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace {
+
+const std::filesystem::path IesFile =
+    std::filesystem::path(ZORVEL_SOURCE_DIR) / "photometry/tests/testdata/real/1.IES";
+
+// A scratch folder for the databases imported into.
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::random_device random;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("zorvel-import-bench-" + std::to_string(random()));
+        std::filesystem::create_directories(folder_);
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+
+    // A new copy of the bundled database, the previous one removed.
+    std::filesystem::path freshDatabase() {
+        const auto database = folder_ / "db";
+        std::filesystem::remove_all(database);
+        std::filesystem::copy(std::filesystem::path(ZORVEL_SOURCE_DIR) / "data", database,
+                              std::filesystem::copy_options::recursive);
+        return database;
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+BenchFolder& Folder() {
+    static BenchFolder folder;
+    return folder;
+}
+
+zorvel::importer::ImportRequest Request() {
+    zorvel::importer::ImportRequest request;
+    request.photometricFile = IesFile;
+    return request;
+}
+
+void BM_ImportIesIntoDatabase(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto database = Folder().freshDatabase();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(zorvel::importer::ImportLuminaireType(
+            database, Request(), zorvel::pictures::PolarPictureJpeg));
+    }
+}
+BENCHMARK(BM_ImportIesIntoDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_PrepareIesType(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            zorvel::importer::PrepareLuminaireType(Request(), zorvel::pictures::PolarPictureJpeg));
+    }
+}
+BENCHMARK(BM_PrepareIesType)->Unit(benchmark::kMillisecond);
+
+void BM_PolarCurvesOfIes(benchmark::State& state) {
+    const auto data = zorvel::photometry::ReadPhotometricFile(IesFile);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zorvel::importer::PolarCurvesOf(data));
+    }
+}
+BENCHMARK(BM_PolarCurvesOfIes)->Unit(benchmark::kMillisecond);
+
+void BM_DrawPolarPictureOfIes(benchmark::State& state) {
+    const auto curves =
+        zorvel::importer::PolarCurvesOf(zorvel::photometry::ReadPhotometricFile(IesFile));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zorvel::pictures::DrawPolarPicture(curves));
+    }
+}
+BENCHMARK(BM_DrawPolarPictureOfIes)->Unit(benchmark::kMillisecond);
+
+void BM_JpegOfIesPicture(benchmark::State& state) {
+    const QImage picture = zorvel::pictures::DrawPolarPicture(
+        zorvel::importer::PolarCurvesOf(zorvel::photometry::ReadPhotometricFile(IesFile)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zorvel::pictures::JpegBytes(picture));
+    }
+}
+BENCHMARK(BM_JpegOfIesPicture)->Unit(benchmark::kMillisecond);
+
+void BM_ReadIesAndFactorTable(benchmark::State& state) {
+    using namespace zorvel::photometry;
+    for (auto _ : state) {
+        const PhotometricData data = ReadPhotometricFile(IesFile);
+        benchmark::DoNotOptimize(
+            ComputeFactorTable(SummariseDistribution(data), DirectRatioMethod::FluxCode));
+    }
+}
+BENCHMARK(BM_ReadIesAndFactorTable)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The import draws the type's picture: fonts need a QGuiApplication, off screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
