@@ -3,9 +3,9 @@
 // the same without the write, and the polar curves alone. The database is a fresh copy of the
 // bundled one for each import, made outside the measured time.
 #include "importer/luminaire_import.h"
-#include "importer/polar_curves.h"
 #include "photometry/factor_table.h"
 #include "photometry/photometric_file.h"
+#include "photometry/polar_curves.h"
 #include "pictures/polar_picture.h"
 
 #include <QGuiApplication>
@@ -83,14 +83,14 @@ BENCHMARK(BM_PrepareIesType)->Unit(benchmark::kMillisecond);
 void BM_PolarCurvesOfIes(benchmark::State& state) {
     const auto data = zorvel::photometry::ReadPhotometricFile(IesFile);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(zorvel::importer::PolarCurvesOf(data));
+        benchmark::DoNotOptimize(zorvel::photometry::PolarCurvesOf(data));
     }
 }
 BENCHMARK(BM_PolarCurvesOfIes)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPolarPictureOfIes(benchmark::State& state) {
     const auto curves =
-        zorvel::importer::PolarCurvesOf(zorvel::photometry::ReadPhotometricFile(IesFile));
+        zorvel::photometry::PolarCurvesOf(zorvel::photometry::ReadPhotometricFile(IesFile));
     for (auto _ : state) {
         benchmark::DoNotOptimize(zorvel::pictures::DrawPolarPicture(curves));
     }
@@ -99,7 +99,7 @@ BENCHMARK(BM_DrawPolarPictureOfIes)->Unit(benchmark::kMillisecond);
 
 void BM_JpegOfIesPicture(benchmark::State& state) {
     const QImage picture = zorvel::pictures::DrawPolarPicture(
-        zorvel::importer::PolarCurvesOf(zorvel::photometry::ReadPhotometricFile(IesFile)));
+        zorvel::photometry::PolarCurvesOf(zorvel::photometry::ReadPhotometricFile(IesFile)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(zorvel::pictures::JpegBytes(picture));
     }

@@ -11,8 +11,6 @@
 namespace zorvel::photometry {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-
 TEST(FactorTable, ZonalDirectRatiosByHand) {
     struct Case {
         ZoneShares shares;

@@ -15,9 +15,9 @@
 namespace zorvel::photometry {
 namespace {
 
+using testing::FiveDegreeSampling;
 using testing::FixtureBytes;
-
-constexpr double Pi = std::numbers::pi;
+using testing::Lambertian;
 
 PhotometricData Ies(const std::string& name) {
     return ReadIes(FixtureBytes(name), name);
@@ -41,16 +41,6 @@ std::string RotationalIes(double lumens, const std::function<double(double)>& ca
     text << "\n";
     return text.str();
 }
-
-// I = I0 cos(gamma) below the horizontal, nothing above.
-double Lambertian(double peak, double gammaDegrees) {
-    return std::max(0.0, peak * std::cos(gammaDegrees * Pi / 180));
-}
-
-// Straight lines between samples 5 degrees apart stay below a cosine by at most
-// (5 degrees in radians)^2 / 8 = 0.095 % of its value, so the flux read from such a file falls
-// short of the closed form by less than 0.1 %.
-constexpr double FiveDegreeSampling = 1e-3;
 
 // Largest difference of intensity over a 5-degree grid of directions.
 double LargestDifference(const PhotometricData& a, const PhotometricData& b, double scaleB = 1) {
@@ -140,8 +130,8 @@ TEST(IesReader, AbsoluteAndRelativePhotometry) {
     // Straight lines between samples 10 degrees apart overstate the curve near the
     // horizontal and spread the step at 90 degrees over the next 10 degrees: each half comes
     // out under 3 lm per klm high, the shares of the total under 0.004 off.
-    const double downward = 3.35 * 250 * Pi;
-    const double upward = 3.35 * 40 * Pi;
+    const double downward = 3.35 * 250 * std::numbers::pi;
+    const double upward = 3.35 * 40 * std::numbers::pi;
     EXPECT_NEAR(ReferenceFlux(absolute), downward + upward, 3.35 * 6);
     EXPECT_DOUBLE_EQ(ReferenceFlux(relative), 3350);
     const LightOutput a = LightOutputRatios(absolute);
@@ -154,7 +144,8 @@ TEST(IesReader, AbsoluteLambertianFileEmitsPiTimesItsPeakAllDownward) {
     const PhotometricData data =
         ReadIes(RotationalIes(-1, [](double g) { return Lambertian(400, g); }), "l.ies");
     EXPECT_TRUE(data.absolute);
-    EXPECT_NEAR(ReferenceFlux(data), 400 * Pi, 400 * Pi * FiveDegreeSampling);
+    EXPECT_NEAR(ReferenceFlux(data), 400 * std::numbers::pi,
+                400 * std::numbers::pi * FiveDegreeSampling);
     const LightOutput output = LightOutputRatios(data);
     EXPECT_NEAR(output.downward, 1, 1e-9);
     EXPECT_NEAR(output.upward, 0, 1e-12);
@@ -164,7 +155,7 @@ TEST(IesReader, AbsoluteIsotropicFileEmitsFourPiTimesItsIntensityHalfDownward) {
     // A constant is a straight line between any two samples: the closed form holds exactly.
     const PhotometricData data = ReadIes(RotationalIes(-1, [](double) { return 75; }), "i.ies");
     EXPECT_TRUE(data.absolute);
-    EXPECT_NEAR(ReferenceFlux(data), 4 * Pi * 75, 1e-9);
+    EXPECT_NEAR(ReferenceFlux(data), 4 * std::numbers::pi * 75, 1e-9);
     const LightOutput output = LightOutputRatios(data);
     EXPECT_NEAR(output.downward, 0.5, 1e-12);
     EXPECT_NEAR(output.upward, 0.5, 1e-12);
@@ -177,7 +168,7 @@ TEST(IesReader, RelativeLambertianFileHasPiI0OverTheLampFluxAsItsRatio) {
     EXPECT_FALSE(data.absolute);
     EXPECT_DOUBLE_EQ(ReferenceFlux(data), 2400);
     const LightOutput output = LightOutputRatios(data);
-    EXPECT_NEAR(output.downward, Pi / 4, Pi / 4 * FiveDegreeSampling);
+    EXPECT_NEAR(output.downward, std::numbers::pi / 4, std::numbers::pi / 4 * FiveDegreeSampling);
     EXPECT_NEAR(output.upward, 0, 1e-12);
 }
 

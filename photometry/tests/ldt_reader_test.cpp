@@ -15,9 +15,9 @@
 namespace zorvel::photometry {
 namespace {
 
+using testing::FiveDegreeSampling;
 using testing::FixtureBytes;
-
-constexpr double Pi = std::numbers::pi;
+using testing::Lambertian;
 
 PhotometricData Ldt(const std::string& name) {
     return ReadLdt(FixtureBytes(name), name);
@@ -47,16 +47,6 @@ std::string RotationalLdt(int lamps, double flux, const std::function<double(dou
     }
     return text.str();
 }
-
-// I = I0 cos(gamma) below the horizontal, nothing above.
-double Lambertian(double peak, double gammaDegrees) {
-    return std::max(0.0, peak * std::cos(gammaDegrees * Pi / 180));
-}
-
-// Straight lines between samples 5 degrees apart stay below a cosine by at most
-// (5 degrees in radians)^2 / 8 = 0.095 % of its value, so the flux read from such a file falls
-// short of the closed form by less than 0.1 %.
-constexpr double FiveDegreeSampling = 1e-3;
 
 // Every direction on a 5-degree grid must agree.
 void ExpectSameIntensities(const PhotometricData& a, const PhotometricData& b,
@@ -150,8 +140,8 @@ TEST(LdtReader, AbsolutePhotometryAgainstRelative) {
     // Straight lines between samples 10 degrees apart overstate the curve near the
     // horizontal and spread the step at 90 degrees (5 cd/klm below, 0 above) over the next
     // 10 degrees: each half comes out under 3 lm per klm high, hence the 0.003.
-    const double downward = 0.25 * Pi;
-    const double upward = 0.04 * Pi;
+    const double downward = 0.25 * std::numbers::pi;
+    const double upward = 0.04 * std::numbers::pi;
     EXPECT_NEAR(ReferenceFlux(absolute), 2500 * (downward + upward), 2500 * 0.006);
     EXPECT_DOUBLE_EQ(ReferenceFlux(relative), 2500);
     const LightOutput r = LightOutputRatios(relative);
@@ -169,7 +159,8 @@ TEST(LdtReader, AbsoluteLambertianFileEmitsPiTimesItsPeakAllDownward) {
     const PhotometricData data =
         ReadLdt(RotationalLdt(-1, 1000, [](double g) { return Lambertian(200, g); }), "l.ldt");
     EXPECT_TRUE(data.absolute);
-    EXPECT_NEAR(ReferenceFlux(data), 200 * Pi, 200 * Pi * FiveDegreeSampling);
+    EXPECT_NEAR(ReferenceFlux(data), 200 * std::numbers::pi,
+                200 * std::numbers::pi * FiveDegreeSampling);
     const LightOutput output = LightOutputRatios(data);
     EXPECT_NEAR(output.downward, 1, 1e-9);
     EXPECT_NEAR(output.upward, 0, 1e-12);
@@ -180,7 +171,7 @@ TEST(LdtReader, AbsoluteIsotropicFileEmitsFourPiTimesItsIntensityHalfDownward) {
     const PhotometricData data =
         ReadLdt(RotationalLdt(-1, 2000, [](double) { return 50; }), "iso.ldt");
     EXPECT_TRUE(data.absolute);
-    EXPECT_NEAR(ReferenceFlux(data), 4 * Pi * 100, 1e-9);
+    EXPECT_NEAR(ReferenceFlux(data), 4 * std::numbers::pi * 100, 1e-9);
     const LightOutput output = LightOutputRatios(data);
     EXPECT_NEAR(output.downward, 0.5, 1e-12);
     EXPECT_NEAR(output.upward, 0.5, 1e-12);
@@ -194,7 +185,8 @@ TEST(LdtReader, RelativeLambertianFileHasPiI0OverAThousandAsItsRatio) {
     EXPECT_DOUBLE_EQ(ReferenceFlux(data), 3000);
     EXPECT_NEAR(IntensityAt(data, 40, 0), 750, 1e-9);
     const LightOutput output = LightOutputRatios(data);
-    EXPECT_NEAR(output.downward, 0.25 * Pi, 0.25 * Pi * FiveDegreeSampling);
+    EXPECT_NEAR(output.downward, 0.25 * std::numbers::pi,
+                0.25 * std::numbers::pi * FiveDegreeSampling);
     EXPECT_NEAR(output.upward, 0, 1e-12);
 }
 
