@@ -18,10 +18,7 @@ constexpr std::chrono::milliseconds StartLockWait{1'000};
 
 void FollowBundledDatabase() noexcept {
     try {
-        const std::filesystem::path here = ".";
-        if (FollowsBundled(here)) {
-            SyncWithBundled(here, BundledDatabaseFolder(ProcessEnvironment()), StartLockWait);
-        }
+        FollowBundled(Database{".", BundledDatabaseFolder(ProcessEnvironment()), StartLockWait});
     } catch (const std::exception&) {
         // Started as it is; see above.
     }

@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include "db/catalogue.h"
+#include "db/database_location.h"
 #include "ui/database_message.h"
 #include "ui/file_drop.h"
 #include "ui/import_message.h"
@@ -28,9 +29,9 @@ void Zorvel::ImportPhotometricFiles(const QStringList& files) {
     if (files.isEmpty()) {
         return;
     }
-    ImportTarget target;
+    Database target;
     try {
-        target = ImportTargetOf(ProcessEnvironment());
+        target = UserDatabase(ProcessEnvironment());
     } catch (const std::runtime_error& error) {
         ShowMessage(this, QStringLiteral("Добавление светильников"),
                     QStringLiteral("Не найдена папка для вашей базы светильников:\n") +
@@ -43,7 +44,7 @@ void Zorvel::ImportPhotometricFiles(const QStringList& files) {
         paths.emplace_back(QFile::encodeName(file).toStdString());
     }
     if (!importRunner_->busy()) {
-        importUserFolder_ = target.userFolder;
+        importUserFolder_ = target.folder;
         setCursor(Qt::BusyCursor); // the window still takes input
     }
     importRunner_->Import(std::move(paths), target);
