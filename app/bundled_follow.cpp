@@ -16,12 +16,10 @@ constexpr std::chrono::milliseconds StartLockWait{1'000};
 
 } // namespace
 
-void FollowBundledDatabase() noexcept {
+void FollowBundledDatabase(Database database) noexcept {
     try {
-        const std::filesystem::path here = ".";
-        if (FollowsBundled(here)) {
-            SyncWithBundled(here, BundledDatabaseFolder(ProcessEnvironment()), StartLockWait);
-        }
+        database.lockWait = StartLockWait;
+        FollowBundled(database);
     } catch (const std::exception&) {
         // Started as it is; see above.
     }

@@ -20,11 +20,14 @@ bool StartProgram(Zorvel& window, const CommandLine& commandLine, const Environm
     const std::filesystem::path startFolder = std::filesystem::current_path(error);
     const DatabaseChoice choice = ChooseDatabaseFolder(DatabasePlacesFor(environment, startFolder));
     if (choice.folder) {
+        window.SetDatabase(Database{*choice.folder, BundledDatabaseFolder(environment)});
+        // The design window's photometric files and the help are still read from the working
+        // directory.
         std::filesystem::current_path(*choice.folder, error);
+        FollowBundledDatabase(window.database()); // a package update reaches the user's database
     } else {
         errors << NoDatabaseText(choice.looked) << std::flush;
     }
-    FollowBundledDatabase(); // a package update reaches the user's database
 
     if (!StartUp(window)) {
         return false;

@@ -143,9 +143,9 @@ int main(int argc, char** argv) {
     c.design.ChooseNormSystem(EuropeanNorms);
     c.design.ComputeRoomIndex(12, 8, 3, 0.8, nullptr);
     c.design.SetLampsPerLuminaire(4);
-    c.utilTable = ReadUtilTable(LuminaireFilePath("RASTR418.TBL"));
+    c.utilTable = ReadUtilTable(LuminaireFilePath("RASTR418.TBL", "."));
     c.type = {"Встраиваемый растровый, 4x18", "RASTR418.TBL", "RASTR418.LMP", "RASTR418.JPG", 1.1};
-    c.lamp = ReadLampList(LuminaireFilePath("RASTR418.LMP")).front();
+    c.lamp = ReadLampList(LuminaireFilePath("RASTR418.LMP", ".")).front();
     c.roomTypePosition = 0;
     c.count = 20;
     calculation = c;

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QDir::setCurrent(QStringLiteral(ZORVEL_SOURCE_DIR "/data"));
     zorvel::Zorvel main;
-    main.SetCatalogue(zorvel::LoadCatalogue());
+    main.SetCatalogue(zorvel::LoadCatalogue("."));
     window = &main;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

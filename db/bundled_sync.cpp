@@ -432,4 +432,9 @@ bool FollowsBundled(const std::filesystem::path& folder) {
     return EntryExists(folder / BundledRecordFileName);
 }
 
+bool FollowBundled(const Database& database) {
+    return FollowsBundled(database.folder) &&
+           SyncWithBundled(database.folder, database.bundledFolder, database.lockWait);
+}
+
 } // namespace zorvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/database.h"
+
 #include <chrono>
 #include <filesystem>
 
@@ -36,5 +38,11 @@ bool SyncWithBundled(const std::filesystem::path& userFolder,
 
 // Whether the database in `folder` follows a bundled one: it holds the record of a sync.
 bool FollowsBundled(const std::filesystem::path& folder);
+
+// The rule of following the package, for every program and every change: a database that
+// follows its bundled one (FollowsBundled) is brought up to date with it (SyncWithBundled,
+// waiting at most its lock wait); any other is left as it is. Returns whether anything
+// changed. Throws DatabaseError.
+bool FollowBundled(const Database& database);
 
 } // namespace zorvel

@@ -34,12 +34,12 @@ inline constexpr std::size_t CatalogueFieldsPerType = 5;
 // list for a damaged or hostile file.
 inline constexpr std::size_t MaxCatalogueTypes = 10'000;
 
-// Reads `folder`/zorvel.ini (the working directory by default): a count, then five fields per
+// Reads `folder`/zorvel.ini: a count, then five fields per
 // type. Throws DatabaseError, naming the field, when the file cannot be read, ends early, the
 // count is not a whole number 0 or more, there are more than MaxCatalogueTypes, an AvgToMinRatio is
 // text or negative, or a file name is not a plain file name (see UnsafeFileNameReason). Fields
 // after the last type are not read.
-LuminaireCatalogue LoadCatalogue(const std::filesystem::path& folder = {});
+LuminaireCatalogue LoadCatalogue(const std::filesystem::path& folder);
 
 // The same for a catalogue file of any name, `file`.
 LuminaireCatalogue ReadCatalogueFile(const std::filesystem::path& file);
@@ -60,6 +60,6 @@ PartialCatalogue ReadCatalogueAsFarAsPossible(const std::filesystem::path& file)
 // opening it fails. Throws DatabaseError (field 0) for a name that could leave the folder or
 // name no file: empty, "." or "..", a slash or backslash, a drive prefix, control characters.
 std::filesystem::path LuminaireFilePath(const std::string& fileName,
-                                        const std::filesystem::path& folder = {});
+                                        const std::filesystem::path& folder);
 
 } // namespace zorvel

@@ -109,7 +109,12 @@ void DatabaseChange::FinishUnfinishedChange() {
 void DatabaseChange::RemoveStaleTemporaries() {
     const std::vector<std::filesystem::path> stale = TemporaryFilesIn(folder_, catalogue_);
     for (const std::filesystem::path& file : stale) {
-        RemoveFile(file);
+        std::error_code error;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(file, error))) {
+            RemoveFolder(file); // a copy's staging folder
+        } else {
+            RemoveFile(file);
+        }
     }
     if (!stale.empty()) {
         SyncFolder(dbase());

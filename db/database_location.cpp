@@ -61,6 +61,10 @@ std::filesystem::path BundledDatabaseFolder(const Environment& environment) {
     return InstalledDatabaseFolder();
 }
 
+Database UserDatabase(const Environment& environment) {
+    return Database{UserDatabaseFolder(environment), BundledDatabaseFolder(environment)};
+}
+
 bool HoldsDatabase(const std::filesystem::path& folder) {
     std::error_code error; // an unreadable folder holds no database the program could read
     return std::filesystem::is_regular_file(folder / "zorvel.ini", error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/database.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +28,10 @@ std::filesystem::path UserDatabaseFolder(const Environment& environment);
 // (to run from a source checkout), else the installed data folder, found from the running
 // program's own folder (bin/../share/zorvel), so that an unpacked package works from any root.
 std::filesystem::path BundledDatabaseFolder(const Environment& environment);
+
+// The user's own database (UserDatabaseFolder) with the bundled one it is made from and
+// follows (BundledDatabaseFolder). Throws std::runtime_error as UserDatabaseFolder does.
+Database UserDatabase(const Environment& environment);
 
 // Whether `folder` holds a database: a catalogue file zorvel.ini (or a link to one).
 bool HoldsDatabase(const std::filesystem::path& folder);

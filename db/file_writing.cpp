@@ -124,6 +124,26 @@ void RemoveFile(const std::filesystem::path& file) {
     }
 }
 
+void CreateFolders(const std::filesystem::path& folder) {
+    PassFileStep(folder);
+    try {
+        std::filesystem::create_directories(folder);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw DatabaseError(text::Bilingual{
+            error.what(), "папку «" + text::PathText(folder) + "» не удаётся создать: " +
+                              text::SystemErrorText(error.code()).russian});
+    }
+}
+
+void RemoveFolder(const std::filesystem::path& folder) {
+    PassFileStep(folder);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (error) {
+        Fail({"the folder cannot be removed", "папку не удаётся удалить"}, folder, error.value());
+    }
+}
+
 std::string ReadWholeFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

@@ -29,6 +29,13 @@ void CreateSymbolicLink(const std::filesystem::path& target, const std::filesyst
 // Removes `file`; nothing to do when it does not exist.
 void RemoveFile(const std::filesystem::path& file);
 
+// Creates `folder` and any missing folder above it; nothing to do when it exists.
+void CreateFolders(const std::filesystem::path& folder);
+
+// Removes `folder` with everything in it (a link inside goes, never what it points to);
+// nothing to do when it does not exist.
+void RemoveFolder(const std::filesystem::path& folder);
+
 // All bytes of `file`.
 std::string ReadWholeFile(const std::filesystem::path& file);
 

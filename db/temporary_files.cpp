@@ -68,9 +68,11 @@ void AddTemporaries(const std::filesystem::path& folder, bool isDbase,
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = text::PathText(it->path().filename());
+        const bool folder = it->is_directory(error);
         const bool temporary =
-            IsTemporaryFileName(name) || (isDbase && IsEarlierDbaseTemporary(name));
-        if (temporary && !named.contains(FoldFileNameCase(name)) && !it->is_directory(error)) {
+            folder ? !isDbase && IsStagingFolderName(name)
+                   : IsTemporaryFileName(name) || (isDbase && IsEarlierDbaseTemporary(name));
+        if (temporary && !named.contains(FoldFileNameCase(name))) {
             found.push_back(it->path());
         }
     }
@@ -97,6 +99,11 @@ bool IsTemporaryFileName(std::string_view fileName) {
     const std::string_view stem = fileName.substr(0, fileName.size() - Suffix.size());
     return HasRandomPart(stem) || stem == CatalogueFileName ||
            stem == std::string(CatalogueFileName) + ".bak";
+}
+
+bool IsStagingFolderName(std::string_view fileName) {
+    return fileName.starts_with(StagingFolderPrefix) &&
+           fileName.size() > StagingFolderPrefix.size();
 }
 
 std::vector<std::filesystem::path> TemporaryFilesIn(const std::filesystem::path& databaseFolder,

@@ -20,10 +20,19 @@ std::filesystem::path TemporaryFileName(const std::filesystem::path& file);
 // zorvel.ini.bak.tmp).
 bool IsTemporaryFileName(std::string_view fileName);
 
+// A user's database made from the bundled one is put together in a folder of this name and a
+// random part, inside the database folder, and moved into place from there (see
+// CopyBundledDatabase). Such a folder left beside a catalogue is what a copy killed after its
+// last move left.
+inline constexpr std::string_view StagingFolderPrefix = ".zorvel-copy-";
+
+// Whether `fileName` is the name of such a staging folder.
+bool IsStagingFolderName(std::string_view fileName);
+
 // The temporary files in `databaseFolder` and its Dbase that no catalogue row names (in Dbase
-// also the upper-case 8.3 names + ".tmp" of earlier versions of zorvel-db): what runs
-// that ended half-way left behind. Only while no change runs (see DatabaseLock) are they
-// certainly stale.
+// also the upper-case 8.3 names + ".tmp" of earlier versions of zorvel-db), and the staging
+// folders of copies in `databaseFolder`: what runs that ended half-way left behind. Only while no
+// change runs (see DatabaseLock) are they certainly stale.
 std::vector<std::filesystem::path> TemporaryFilesIn(const std::filesystem::path& databaseFolder,
                                                     const LuminaireCatalogue& catalogue);
 

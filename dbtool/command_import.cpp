@@ -1,17 +1,17 @@
 #include "calc/number_text.h"
 #include "db/bundled_sync.h"
 #include "db/catalogue.h"
-#include "db/database_copy.h"
-#include "db/database_import.h"
+#include "db/database.h"
+#include "db/database_location.h"
 #include "dbtool/commands.h"
 #include "dbtool/table_text.h"
 #include "dbtool/terminal_text.h"
 #include "importer/import_error.h"
+#include "importer/import_into_database.h"
 #include "importer/luminaire_import.h"
 #include "pictures/polar_picture.h"
 #include "text/path_text.h"
 
-#include <system_error>
 #include <vector>
 
 namespace zorvel::dbtool {
@@ -56,11 +56,7 @@ const Option ImportOptions[] = {
      [](Arguments& arguments, std::string_view) { arguments.again = true; }},
 };
 
-// One file's import, all or nothing: the type is computed first, so that a bad file touches
-// no folder; then the user's database is created from the bundled one when it is the default
-// one and does not exist yet, and the type is added.
-importer::ImportedType ImportOne(const CommandContext& context, const std::filesystem::path& file) {
-    const Arguments& arguments = context.arguments;
+importer::ImportRequest RequestFor(const Arguments& arguments, const std::filesystem::path& file) {
     importer::ImportRequest request;
     request.photometricFile = file;
     request.name = arguments.name;
@@ -68,25 +64,23 @@ importer::ImportedType ImportOne(const CommandContext& context, const std::files
     request.avgToMinRatio = arguments.avgToMinRatio;
     request.method = arguments.method;
     request.again = arguments.again;
-    const NewLuminaireType type =
-        importer::PrepareLuminaireType(request, pictures::PolarPictureJpeg);
+    return request;
+}
 
-    const auto folder = DatabaseFolder(context);
-    std::error_code error;
-    if (!arguments.folder && !std::filesystem::exists(folder, error)) {
-        const auto bundled = BundledDatabaseFolder(context.environment);
-        CopyBundledDatabase(bundled, folder);
-        context.out << "created the database " << TerminalText(text::PathText(folder)) << " from "
-                    << TerminalText(text::PathText(bundled)) << '\n';
-    } else if (!arguments.folder || FollowsBundled(folder)) {
-        // A package update since the last change reaches the user's database first.
-        if (SyncWithBundled(folder, BundledDatabaseFolder(context.environment))) {
-            context.out << "brought the bundled types of " << TerminalText(text::PathText(folder))
-                        << " up to date\n";
-        }
+// What was done to the database before the first type went in.
+void PrintDatabaseReady(const CommandContext& context, const Database& database,
+                        const importer::DatabaseImport& done) {
+    if (done.databaseCreated) {
+        context.out << "created the database " << TerminalText(text::PathText(database.folder))
+                    << " from " << TerminalText(text::PathText(database.bundledFolder)) << '\n';
+    } else if (done.bundledUpdated) {
+        context.out << "brought the bundled types of "
+                    << TerminalText(text::PathText(database.folder)) << " up to date\n";
     }
-    const importer::ImportedType added = importer::AddPreparedType(folder, type);
+}
 
+void PrintAdded(const CommandContext& context, const std::filesystem::path& folder,
+                const std::filesystem::path& file, const importer::ImportedType& added) {
     const auto inDbase = [](const std::string& name) {
         return name.empty() ? std::string()
                             : " " + TerminalText(std::string(DatabaseFolderName) + "/" + name);
@@ -96,10 +90,22 @@ importer::ImportedType ImportOne(const CommandContext& context, const std::files
                 << "\nfiles:" << inDbase(added.tableFile) << inDbase(added.lampFile)
                 << inDbase(added.pictureFile) << inDbase(added.photometricFile) << " in "
                 << TerminalText(text::PathText(folder)) << "\navg/min "
-                << FormatNumberExact(type.avgToMinRatio) << "; lamps: " << LampsText(added.lamps)
-                << '\n'
+                << FormatNumberExact(context.arguments.avgToMinRatio)
+                << "; lamps: " << LampsText(added.lamps) << '\n'
                 << FactorTableText(added.factors);
-    return added;
+}
+
+// The refusal as the command line words it: a file refused because a type keeps it already
+// says how to import it all the same.
+importer::ImportError AdvisedRefusal(const importer::FileImport& file) {
+    const importer::ImportError& error = *file.refusal;
+    if (file.cause != importer::RefusalCause::SamePhotometry) {
+        return error;
+    }
+    const std::string english =
+        std::string(error.what()) + "; to add it all the same, import it again with --again";
+    return importer::ImportError(error.file(), error.line(), {english, error.russianReason()},
+                                 english);
 }
 
 // "FILE: line 6: reason" for a refused file, whatever step refused it.
@@ -111,27 +117,47 @@ std::string RefusalText(const std::filesystem::path& file, const importer::Impor
     return fileText + ": " + error.what();
 }
 
-// Each file is imported on its own, all or nothing; a refused one does not stop the others.
-// With several files, a summary follows: the added types, then the refused files with line
-// and reason. Any refused file makes the exit status 1.
+// Each file is imported on its own, all or nothing: every file is read first, so that a bad
+// file touches no folder; the user's database is made from the bundled one when it holds none,
+// or brought up to date when it follows it (see ImportIntoDatabase). A single file's refusal is
+// the command's error. With several files, a refused one does not stop the others, and a
+// summary follows: the added types, then the refused files with line and reason. Any refused
+// file makes the exit status 1; a database that could not be readied ends the command.
 int RunImport(const CommandContext& context) {
     const auto& files = context.arguments.photometricFiles;
-    if (files.size() == 1) {
-        ImportOne(context, files.front()); // a refusal is the command's error
-        return 0;
+    const Database database{DatabaseFolder(context), BundledDatabaseFolder(context.environment)};
+    std::vector<importer::ImportRequest> requests;
+    for (const auto& file : files) {
+        requests.push_back(RequestFor(context.arguments, file));
     }
+    const importer::DatabaseImport done =
+        importer::ImportIntoDatabase(database, requests, pictures::PolarPictureJpeg);
+
+    const bool single = files.size() == 1;
+    bool readySaid = false;
     std::vector<std::string> added;
     std::vector<std::string> refused;
-    for (const auto& file : files) {
-        try {
-            const importer::ImportedType type = ImportOne(context, file);
-            added.push_back(text::PathText(file) + ": type " + std::to_string(type.number) + " " +
-                            type.displayName);
-        } catch (const importer::ImportError& error) {
-            refused.push_back(RefusalText(file, error));
+    for (const importer::FileImport& file : done.files) {
+        if (file.read && !readySaid) {
+            PrintDatabaseReady(context, database, done);
+            readySaid = true;
+        }
+        if (file.added) {
+            PrintAdded(context, database.folder, file.photometricFile, *file.added);
+            added.push_back(text::PathText(file.photometricFile) + ": type " +
+                            std::to_string(file.added->number) + " " + file.added->displayName);
+        } else if (single || file.cause == importer::RefusalCause::Database) {
+            throw AdvisedRefusal(file);
+        } else {
+            refused.push_back(RefusalText(file.photometricFile, AdvisedRefusal(file)));
             context.out << "refused " << TerminalText(refused.back()) << '\n';
         }
-        context.out << '\n';
+        if (!single) {
+            context.out << '\n';
+        }
+    }
+    if (single) {
+        return 0;
     }
     context.out << added.size() << " added, " << refused.size() << " refused\n";
     for (const std::string& line : added) {

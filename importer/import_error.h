@@ -16,4 +16,11 @@ public:
     using text::FileError::FileError;
 };
 
+// The refusal of a photometric file whose very bytes a type of the database keeps already: the
+// reason names that type. Importing it all the same takes ImportRequest::again.
+class SamePhotometryRefused : public ImportError {
+public:
+    using ImportError::ImportError;
+};
+
 } // namespace zorvel::importer

@@ -71,11 +71,8 @@ ImportedType AddPreparedType(const std::filesystem::path& databaseFolder,
                             type.factors,       added.tableFile,      added.lampFile,
                             added.pictureFile,  added.photometricFile};
     } catch (const SamePhotometryError& error) {
-        // The command line's advice; the Russian text, for the windows, gives none.
-        const std::string english =
-            std::string(error.what()) + "; to add it all the same, import it again with --again";
         // No file: the reason names the type that keeps the same photometry.
-        throw ImportError("", 0, {english, error.russianReason()}, english);
+        throw SamePhotometryRefused("", 0, {error.what(), error.russianReason()}, error.what());
     } catch (const DatabaseError& error) {
         // A refused or failed update names what it concerns in its message.
         throw ImportError(text::PathText(databaseFolder), 0, {error.what(), error.russianMessage()},

@@ -49,8 +49,9 @@ struct ImportedType {
 NewLuminaireType PrepareLuminaireType(const ImportRequest& request, const PictureMaker& picture);
 
 // Adds a prepared type at the end of the database in `databaseFolder` (which holds zorvel.ini
-// and Dbase), all or nothing (see AddLuminaireType). Throws ImportError; the database is then
-// byte for byte as it was.
+// and Dbase), all or nothing (see AddLuminaireType). Throws ImportError (SamePhotometryRefused
+// when a type keeps the same photometric file already); the database is then byte for byte as
+// it was.
 ImportedType AddPreparedType(const std::filesystem::path& databaseFolder,
                              const NewLuminaireType& type);
 

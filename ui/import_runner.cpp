@@ -13,21 +13,21 @@ ImportRunner::~ImportRunner() {
     }
 }
 
-void ImportRunner::Import(std::vector<std::filesystem::path> files, const ImportTarget& target) {
+void ImportRunner::Import(std::vector<std::filesystem::path> files, const Database& database) {
     if (busy()) {
         waiting_.insert(waiting_.end(), files.begin(), files.end());
         return;
     }
-    target_ = target;
+    database_ = database;
     running_ = std::move(files);
     Start();
 }
 
 void ImportRunner::Start() {
-    // The thread touches only running_, target_ and threadOutcome_, which nothing else reads
+    // The thread touches only running_, database_ and threadOutcome_, which nothing else reads
     // or writes until it has ended.
     thread_ =
-        QThread::create([this] { threadOutcome_ = ImportPhotometricFiles(running_, target_); });
+        QThread::create([this] { threadOutcome_ = ImportPhotometricFiles(running_, database_); });
     // QThread::finished is emitted on the worker thread; with this object as the context the
     // call is queued to the window's thread.
     connect(thread_, &QThread::finished, this, &ImportRunner::OnThreadFinished,

@@ -15,7 +15,7 @@ namespace zorvel {
 // Runs imports of photometric files on a thread of its own, so that the window stays
 // responsive while a file is read, its factors computed and its picture drawn. One import at a
 // time: files handed in while one runs wait, and are imported right after it into the same
-// target; `finished` then reports everything together, once no file waits any more.
+// database; `finished` then reports everything together, once no file waits any more.
 class ImportRunner : public QObject {
     Q_OBJECT
 
@@ -27,8 +27,8 @@ public:
 
     bool busy() const { return thread_ != nullptr; }
 
-    // Imports `files` into `target`, now or after the running import.
-    void Import(std::vector<std::filesystem::path> files, const ImportTarget& target);
+    // Imports `files` into `database`, now or after the running import.
+    void Import(std::vector<std::filesystem::path> files, const Database& database);
 
 signals:
     // On this object's thread (the window's), through its event queue.
@@ -39,7 +39,7 @@ private:
     void OnThreadFinished();
 
     QThread* thread_ = nullptr;
-    ImportTarget target_;
+    Database database_;
     std::vector<std::filesystem::path> running_; // the files of the running import
     std::vector<std::filesystem::path> waiting_; // handed in while it runs
     ImportOutcome threadOutcome_;                // written by the thread, read after it ended

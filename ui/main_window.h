@@ -4,6 +4,7 @@
 #include "calc/lighting_design.h"
 #include "calc/util_table.h"
 #include "db/catalogue.h"
+#include "db/database.h"
 #include "db/luminaire_files.h"
 #include "design/design_view.h"
 #include "design/photometry_cache.h"
@@ -43,8 +44,13 @@ public:
     // The program's one help window.
     HelpWindowHolder& helpWindow() { return helpWindow_; }
 
+    // The database the window works in: its catalogue, its luminaire files. Until the program's
+    // start sets it, the folder "." (the working directory when it is read).
+    const Database& database() const { return database_; }
+    void SetDatabase(Database database) { database_ = std::move(database); }
+
     // Replaces the catalogue and lists its DisplayNames in Luminame, without selection. The
-    // working directory's catalogue is watched from then on: changed on disk, it is listed again.
+    // database's catalogue is watched from then on: changed on disk, it is listed again.
     void SetCatalogue(LuminaireCatalogue catalogue);
 
     // Reads the lamp list, the table and the picture of catalogue row `row` (Luminame position
@@ -132,8 +138,9 @@ private:
     // The program's one help window, when it exists (it may exist hidden).
     HelpWindowHolder helpWindow_{this};
 
+    Database database_{".", {}};
     ImportRunner* importRunner_ = nullptr;         // a child of the window
-    std::filesystem::path importUserFolder_;       // where the running import adds types
+    Database importDatabase_;                      // where the running import adds types
     CatalogueWatcher* catalogueWatcher_ = nullptr; // a child of the window
 };
 

@@ -4,8 +4,8 @@
 
 #include "ui/main_window.h"
 
+#include "db/catalogue_identity.h"
 #include "db/database_error.h"
-#include "db/file_names.h"
 #include "ui/catalogue_watcher.h"
 #include "ui/import_runner.h"
 
@@ -13,31 +13,10 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include <algorithm>
+#include <optional>
 #include <system_error>
 
 namespace zorvel {
-
-namespace {
-
-bool SameFiles(const CatalogueRow& a, const CatalogueRow& b) {
-    return FoldFileNameCase(a.TableFile) == FoldFileNameCase(b.TableFile) &&
-           FoldFileNameCase(a.LampFile) == FoldFileNameCase(b.LampFile) &&
-           FoldFileNameCase(a.PictureFile) == FoldFileNameCase(b.PictureFile);
-}
-
-// Where `row` stands in `catalogue`: the same entry, else the entry with the same files (the
-// type renamed); -1 when it is gone.
-int PositionOf(const CatalogueRow& row, const LuminaireCatalogue& catalogue) {
-    auto found = std::find(catalogue.begin(), catalogue.end(), row);
-    if (found == catalogue.end()) {
-        found = std::find_if(catalogue.begin(), catalogue.end(),
-                             [&](const CatalogueRow& other) { return SameFiles(row, other); });
-    }
-    return found == catalogue.end() ? -1 : static_cast<int>(found - catalogue.begin());
-}
-
-} // namespace
 
 void Zorvel::SetUpCatalogueWatch() {
     catalogueWatcher_ = new CatalogueWatcher(this);
@@ -50,7 +29,7 @@ void Zorvel::WatchWorkingCatalogue() {
         return; // still being built
     }
     std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
+    const std::filesystem::path folder = std::filesystem::absolute(database_.folder, error);
     if (!error) {
         catalogueWatcher_->Watch(folder);
     }
@@ -62,7 +41,7 @@ void Zorvel::OnCatalogueChangedOnDisk() {
     }
     LuminaireCatalogue catalogue;
     try {
-        catalogue = LoadCatalogue();
+        catalogue = LoadCatalogue(database_.folder);
     } catch (const DatabaseError&) {
         return; // being edited by hand, or broken: the list the user sees still holds
     }
@@ -70,8 +49,11 @@ void Zorvel::OnCatalogueChangedOnDisk() {
 }
 
 void Zorvel::RelistCatalogue(LuminaireCatalogue catalogue, int newTypeNumber) {
-    const int loaded =
-        loadedPosition_ >= 0 ? PositionOf(catalogue_[std::size_t(loadedPosition_)], catalogue) : -1;
+    std::optional<std::size_t> found;
+    if (loadedPosition_ >= 0) {
+        found = PositionOfSameType(catalogue_[std::size_t(loadedPosition_)], catalogue);
+    }
+    const int loaded = found ? static_cast<int>(*found) : -1;
     SetCatalogue(std::move(catalogue));
     if (loaded >= 0) {
         const QSignalBlocker blocker(c_.Luminame);

@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include "db/catalogue.h"
+#include "db/database_location.h"
 #include "ui/database_message.h"
 #include "ui/file_drop.h"
 #include "ui/import_message.h"
@@ -28,9 +29,9 @@ void Zorvel::ImportPhotometricFiles(const QStringList& files) {
     if (files.isEmpty()) {
         return;
     }
-    ImportTarget target;
+    Database target;
     try {
-        target = ImportTargetOf(ProcessEnvironment());
+        target = UserDatabase(ProcessEnvironment());
     } catch (const std::runtime_error& error) {
         ShowMessage(this, QStringLiteral("Добавление светильников"),
                     QStringLiteral("Не найдена папка для вашей базы светильников:\n") +
@@ -43,7 +44,7 @@ void Zorvel::ImportPhotometricFiles(const QStringList& files) {
         paths.emplace_back(QFile::encodeName(file).toStdString());
     }
     if (!importRunner_->busy()) {
-        importUserFolder_ = target.userFolder;
+        importDatabase_ = target;
         setCursor(Qt::BusyCursor); // the window still takes input
     }
     importRunner_->Import(std::move(paths), target);
@@ -56,27 +57,27 @@ void Zorvel::OnImportFinished(const ImportOutcome& outcome) {
         switched = WorkInUserDatabase();
         ListCatalogueWithNewType(outcome.added.front().number);
     }
-    const ImportMessage message = DescribeImport(outcome, importUserFolder_, switched);
+    const ImportMessage message = DescribeImport(outcome, importDatabase_.folder, switched);
     ShowMessage(this, message.title, message.text,
                 message.anyRefused ? MessageIcon::Stop : MessageIcon::None);
 }
 
-// The program reads its database from the working directory: new types are seen only there.
+// The new types are seen only in the user's database: the window works there from now on.
 bool Zorvel::WorkInUserDatabase() {
     std::error_code error;
-    if (std::filesystem::equivalent(std::filesystem::current_path(error), importUserFolder_,
-                                    error)) {
+    if (std::filesystem::equivalent(database_.folder, importDatabase_.folder, error)) {
         return false;
     }
-    std::filesystem::current_path(importUserFolder_, error);
-    return !error;
+    database_ = importDatabase_;
+    return true;
 }
 
 // The catalogue read again, then the new type selected as the user would select it (which loads
 // its files and its first lamp).
 void Zorvel::ListCatalogueWithNewType(int number) {
     LuminaireCatalogue catalogue;
-    if (!ReadOrReportBrokenDatabase(this, [&catalogue] { catalogue = LoadCatalogue(); })) {
+    if (!ReadOrReportBrokenDatabase(
+            this, [this, &catalogue] { catalogue = LoadCatalogue(database_.folder); })) {
         return;
     }
     RelistCatalogue(std::move(catalogue), number);

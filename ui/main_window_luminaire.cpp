@@ -28,9 +28,9 @@ QString NativePath(const std::filesystem::path& path) {
 }
 
 // The picture alone may fail: the type loads with an empty image.
-QPixmap ReadPicture(const std::string& fileName) {
+QPixmap ReadPicture(const std::string& fileName, const std::filesystem::path& folder) {
     try {
-        return QPixmap(NativePath(LuminaireFilePath(fileName)));
+        return QPixmap(NativePath(LuminaireFilePath(fileName, folder)));
     } catch (const DatabaseError&) { // a name that could leave the folder
         return {};
     }
@@ -38,11 +38,11 @@ QPixmap ReadPicture(const std::string& fileName) {
 
 // Throws DatabaseError when the lamp list or the table is unusable; a lamp list read is never
 // empty.
-LuminaireFiles ReadLuminaireFiles(const CatalogueRow& row) {
+LuminaireFiles ReadLuminaireFiles(const CatalogueRow& row, const std::filesystem::path& folder) {
     LuminaireFiles files;
-    files.lamps = ReadLampList(LuminaireFilePath(row.LampFile));
-    files.table = ReadUtilTable(LuminaireFilePath(row.TableFile));
-    files.picture = ReadPicture(row.PictureFile);
+    files.lamps = ReadLampList(LuminaireFilePath(row.LampFile, folder));
+    files.table = ReadUtilTable(LuminaireFilePath(row.TableFile, folder));
+    files.picture = ReadPicture(row.PictureFile, folder);
     return files;
 }
 
@@ -54,7 +54,8 @@ void Zorvel::LoadLuminaire(int row) {
     }
     LuminaireFiles files;
     const CatalogueRow& entry = catalogue_[std::size_t(row - 1)];
-    if (!ReadOrReportBrokenDatabase(this, [&] { files = ReadLuminaireFiles(entry); })) {
+    if (!ReadOrReportBrokenDatabase(this,
+                                    [&] { files = ReadLuminaireFiles(entry, database_.folder); })) {
         // The type shown must be the type loaded: go back without loading again.
         const QSignalBlocker blocker(c_.Luminame);
         c_.Luminame->setCurrentIndex(loadedPosition_);

@@ -4,7 +4,7 @@
 // type of the user's database, through the import library. Runs on a worker thread: it reads
 // and writes files only, never a widget.
 
-#include "db/database_location.h"
+#include "db/database.h"
 #include "importer/luminaire_import.h"
 
 #include <filesystem>
@@ -12,16 +12,6 @@
 #include <vector>
 
 namespace zorvel {
-
-// Where imported types go.
-struct ImportTarget {
-    std::filesystem::path userFolder;    // the user's database
-    std::filesystem::path bundledFolder; // copied to userFolder first when that has none
-};
-
-// The user's database and the bundled one by `environment`. Throws std::runtime_error when
-// the environment names no folder of the user's (neither XDG_DATA_HOME nor HOME).
-ImportTarget ImportTargetOf(const Environment& environment);
 
 // A file that was not imported, and why.
 struct RefusedFile {
@@ -40,12 +30,9 @@ struct ImportOutcome {
     void Append(ImportOutcome later);
 };
 
-// Reads every file first, so that files that cannot be read touch no folder; then, when one
-// could be read, makes the user's database from the bundled one when there is none yet (no
-// zorvel.ini in userFolder), or brings one that follows the bundled one up to date; then adds
-// the types one by one, each all or nothing. Never throws: every
-// failure refuses the files it concerns.
+// The import of `files` into `database` (see importer::ImportIntoDatabase), with the
+// window's pictures, as the window reports it. Never throws.
 ImportOutcome ImportPhotometricFiles(const std::vector<std::filesystem::path>& files,
-                                     const ImportTarget& target);
+                                     const Database& database);
 
 } // namespace zorvel

@@ -26,7 +26,8 @@ bool StartUp(Zorvel& window) {
     c.Nlamps->setCurrentIndex(0);  // 4. "1"; Nlamps is read when it loses the focus
     c.KZ->setCurrentIndex(3);      // 5. "1.4": its click sets the safety factor
     LuminaireCatalogue catalogue;  // 6.
-    if (!ReadOrReportBrokenDatabase(nullptr, [&] { catalogue = LoadCatalogue(); })) {
+    if (!ReadOrReportBrokenDatabase(nullptr,
+                                    [&] { catalogue = LoadCatalogue(window.database().folder); })) {
         window.close();
         return false;
     }

@@ -37,12 +37,7 @@ const CatalogueRow TypeB{"B", "B.TBL", "B.LMP", "B.JPG", 1.2};
 
 // Starts the program's way: in `folder`, with `bundled` as the package's database.
 void StartIn(const std::filesystem::path& folder, const std::filesystem::path& bundled) {
-    const std::filesystem::path before = std::filesystem::current_path();
-    setenv("ZORVEL_BUNDLED_DATABASE", bundled.c_str(), 1);
-    std::filesystem::current_path(folder);
-    FollowBundledDatabase();
-    std::filesystem::current_path(before);
-    unsetenv("ZORVEL_BUNDLED_DATABASE");
+    FollowBundledDatabase(Database{folder, bundled});
 }
 
 struct StartCase {

@@ -191,8 +191,8 @@ TEST(LuminaireFilePath, IsInsideTheDbaseFolder) {
     EXPECT_EQ(ReadLampList(path).size(), 1u);
 }
 
-TEST(LuminaireFilePath, RelativeToTheWorkingDirectoryByDefault) {
-    EXPECT_EQ(LuminaireFilePath("a.tbl"), std::filesystem::path("Dbase") / "a.tbl");
+TEST(LuminaireFilePath, RelativeWhenTheFolderIsGivenRelative) {
+    EXPECT_EQ(LuminaireFilePath("a.tbl", "."), std::filesystem::path(".") / "Dbase" / "a.tbl");
 }
 
 TEST(LuminaireFilePath, FindsANameThatDiffersOnlyInCase) {

@@ -8,13 +8,16 @@
 
 #include "db/catalogue.h"
 #include "db/database_check.h"
+#include "db/database_copy.h"
 #include "db/database_error.h"
 #include "db/database_import.h"
+#include "db/database_location.h"
 #include "db/database_lock.h"
 #include "db/database_remove.h"
 #include "db/database_rename.h"
 #include "db/file_steps.h"
 #include "db/photometric_file_check.h"
+#include "db/temporary_files.h"
 #include "db/tests/change_runs.h"
 #include "db/tests/database_fixture.h"
 #include "db/unused_files.h"
@@ -215,6 +218,148 @@ TEST_P(ChangeSteps, KilledAtAnyStepLeavesBeforeOrAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangeSteps, testing::ValuesIn(Operations()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The first import into a user's database that does not exist yet (or is an empty folder):
+// the database is made from the bundled one, then the type is added. A failure or a kill at
+// any step leaves no database, the bundled types, or them and the new type; the next first
+// import clears what the run left and goes through, and nothing of the copy remains beside it.
+struct FirstImport {
+    const char* name;
+    bool folderExists; // the user's folder is there already, empty
+};
+
+class FirstImportSteps : public testing::TestWithParam<FirstImport> {
+protected:
+    void SetUp() override {
+        WriteTwoTypes(bundled_);
+        if (GetParam().folderExists) {
+            std::filesystem::create_directory(user());
+        }
+    }
+    std::filesystem::path user() const { return home_.path() / "zorvel"; }
+    // The user's folder as before the first import.
+    void ResetUser() const {
+        std::filesystem::remove_all(user());
+        if (GetParam().folderExists) {
+            std::filesystem::create_directory(user());
+        }
+    }
+    void Import(const std::string& name) const {
+        if (!HoldsDatabase(user())) {
+            CopyBundledDatabase(bundled_.path(), user());
+        }
+        AddLuminaireType(user(), TypeNamed(name));
+    }
+    // The names of the types, none when the user has no database.
+    std::vector<std::string> NamesNow() const {
+        return HoldsDatabase(user()) ? Names(LoadCatalogue(user())) : std::vector<std::string>{};
+    }
+    // The state after the run, checked through the next first import.
+    void ExpectSoundWith(std::vector<std::string> names) const {
+        ASSERT_NO_THROW(Import("next"));
+        if (names.empty()) {
+            names = Before;
+        }
+        names.push_back("next");
+        EXPECT_EQ(NamesNow(), names);
+        EXPECT_EQ(Findings(user()), "");
+        for (const auto& folder : {home_.path(), user()}) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                EXPECT_FALSE(IsStagingFolderName(text::PathText(entry.path().filename())))
+                    << entry.path();
+            }
+        }
+    }
+    long Steps() const {
+        SetFileStepTrap({});
+        Import("C");
+        return FileStepsTaken();
+    }
+
+    TempFolder bundled_;
+    TempFolder home_;
+};
+
+TEST_P(FirstImportSteps, FailingAtAnyStepKeepsExactlyWhatIsReported) {
+    const long steps = Steps();
+    ResetUser();
+    ASSERT_GT(steps, 10);
+    int failures = 0;
+    for (long step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("failing step " + std::to_string(step) + " of " + std::to_string(steps));
+        const auto before = test::Snapshot(home_.path());
+        SetFileStepTrap({.failAt = step});
+        bool copied = false;
+        bool done = true;
+        try {
+            if (!HoldsDatabase(user())) {
+                CopyBundledDatabase(bundled_.path(), user());
+            }
+            copied = true;
+            AddLuminaireType(user(), TypeNamed("C"));
+        } catch (const DatabaseError& error) {
+            done = false;
+            ++failures;
+            EXPECT_NE(std::string(error.what()).find("No space left"), std::string::npos)
+                << error.what();
+        }
+        SetFileStepTrap({});
+        if (!copied) {
+            EXPECT_EQ(test::Snapshot(home_.path()), before); // no database, no folder made
+        }
+        const std::vector<std::string> names = NamesNow();
+        const std::vector<std::string> expected = done     ? std::vector<std::string>{"A", "B", "C"}
+                                                  : copied ? Before
+                                                           : std::vector<std::string>{};
+        EXPECT_EQ(names, expected);
+        ExpectSoundWith(names);
+        ResetUser();
+    }
+    EXPECT_GT(failures, 0);
+    std::cout << GetParam().name << ": " << steps << " steps, " << failures
+              << " refused when failing\n";
+}
+
+TEST_P(FirstImportSteps, KilledAtAnyStepLeavesNoneBundledOrAfter) {
+    const long steps = Steps();
+    ResetUser();
+    int killedWithoutDatabase = 0;
+    int killedWithBundled = 0;
+    int killedAfter = 0;
+    int reportedByCheck = 0;
+    for (long step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step) + " of " + std::to_string(steps));
+        ASSERT_EQ(test::ExitStatusKilledAtStep(step, [&] { Import("C"); }), FileStepKillStatus);
+
+        const std::vector<std::string> names = NamesNow();
+        if (names.empty()) {
+            ++killedWithoutDatabase;
+        } else if (names == Before) {
+            ++killedWithBundled;
+        } else {
+            EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C"}));
+            ++killedAfter;
+        }
+        if (!names.empty()) {
+            reportedByCheck += Findings(user()).empty() ? 0 : 1;
+        }
+        ExpectSoundWith(names);
+        ResetUser();
+    }
+    EXPECT_GT(killedWithoutDatabase, 0);
+    EXPECT_GT(killedWithBundled, 0);
+    EXPECT_GT(killedAfter, 0);
+    std::cout << GetParam().name << ": killed at each of " << steps << " steps, "
+              << killedWithoutDatabase << " times before the database was made, "
+              << killedWithBundled << " with the bundled types only and " << killedAfter
+              << " after the import; the check reported what was left " << reportedByCheck
+              << " times\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FirstImportSteps,
+                         testing::Values(FirstImport{"intoNewFolder", false},
+                                         FirstImport{"intoEmptyFolder", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Processes that each import and remove at the same time, several rounds: every change reported

@@ -92,7 +92,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), std::size_t(1), ImportWait);
 
         // The type is the last of the user's catalogue, and the window works there now.
-        QVERIFY(SameFolder(std::filesystem::current_path(), fixture.userFolder()));
+        QVERIFY(SameFolder(window->database().folder, fixture.userFolder()));
         const LuminaireCatalogue catalogue = LoadCatalogue(fixture.userFolder());
         QCOMPARE(catalogue.size(), std::size_t(9));
         QCOMPARE(LoadCatalogue(fixture.bundled()).size(), std::size_t(8)); // untouched
