@@ -98,7 +98,7 @@ BENCHMARK(PlainDialog)->Unit(benchmark::kMillisecond);
 void DesignWindowFirstOpening(benchmark::State& state) {
     for (auto _ : state) {
         design::TypePhotometryCache photometry;
-        DesignWindow window(nullptr, calculation, photometry);
+        DesignWindow window(nullptr, calculation, photometry, ".");
         window.show();
         window.repaint();
     }
@@ -110,7 +110,7 @@ void DesignWindowRepeatedOpening(benchmark::State& state) {
     design::TypePhotometryCache photometry;
     photometry.For(std::filesystem::path{}, calculation->type);
     for (auto _ : state) {
-        DesignWindow window(nullptr, calculation, photometry);
+        DesignWindow window(nullptr, calculation, photometry, ".");
         window.show();
         window.repaint();
     }

@@ -40,7 +40,8 @@ ReportEnvironment DesignEnvironment() {
 
 DesignWindow::DesignWindow(QWidget* owner,
                            const std::optional<design::LastCalculation>& calculation,
-                           design::TypePhotometryCache& photometry)
+                           design::TypePhotometryCache& photometry,
+                           const std::filesystem::path& databaseFolder)
     : QDialog(owner), environment_(DesignEnvironment) {
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QStringLiteral("Проект освещения"));
@@ -53,8 +54,6 @@ DesignWindow::DesignWindow(QWidget* owner,
     column_ = new QVBoxLayout(this);
     buttons_ = new QHBoxLayout;
     if (calculation) {
-        // The database is the working directory.
-        const std::filesystem::path databaseFolder;
         view_ = std::make_unique<design::DesignView>(design::ComputeDesignView(
             *calculation, photometry.For(databaseFolder, calculation->type)));
         BuildDesign();

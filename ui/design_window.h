@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,9 +27,11 @@ class DesignWindow : public QDialog {
 public:
     // Computes the design of `calculation` (none: before any Calculate, the window only says
     // to calculate first), with the type's photometry from `photometry`, which reads the
-    // photometric file only when it does not yet hold that type's.
+    // photometric file in the database `databaseFolder` only when it does not yet hold that
+    // type's.
     DesignWindow(QWidget* owner, const std::optional<design::LastCalculation>& calculation,
-                 design::TypePhotometryCache& photometry);
+                 design::TypePhotometryCache& photometry,
+                 const std::filesystem::path& databaseFolder);
     ~DesignWindow() override;
 
     // The design shown; null before any Calculate.

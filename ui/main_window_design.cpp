@@ -42,7 +42,7 @@ void Zorvel::BindDesignWindow() {
 }
 
 void Zorvel::OpenDesignWindow() {
-    DesignWindow window(this, lastCalculation_, photometryCache_);
+    DesignWindow window(this, lastCalculation_, photometryCache_, database_.folder);
     window.exec();
 }
 

@@ -24,7 +24,7 @@ const std::filesystem::path SourceDir = ZORVEL_SOURCE_DIR;
 const std::filesystem::path GoodLdt = SourceDir / "photometry/tests/testdata/ldt_lamp_sets.ldt";
 const std::filesystem::path BundledCatalogue = SourceDir / "data" / "zorvel.ini";
 
-std::string StandInPicture(const PolarCurves&) {
+std::string JpegStandIn(const photometry::PolarCurves&) {
     return std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11);
 }
 
@@ -56,7 +56,7 @@ protected:
 TEST_F(ImportIntoDatabaseTest, AFolderWithoutACatalogueGetsTheBundledDatabaseFirst) {
     std::filesystem::create_directory(database().folder); // there, but holding no database
     const DatabaseImport done =
-        ImportIntoDatabase(database(), Requests({broken(), GoodLdt}), StandInPicture);
+        ImportIntoDatabase(database(), Requests({broken(), GoodLdt}), JpegStandIn);
     EXPECT_TRUE(done.databaseCreated);
     EXPECT_FALSE(done.bundledUpdated);
     ASSERT_EQ(done.files.size(), 2U);
@@ -71,7 +71,7 @@ TEST_F(ImportIntoDatabaseTest, AFolderWithoutACatalogueGetsTheBundledDatabaseFir
 
 TEST_F(ImportIntoDatabaseTest, UnreadableFilesTouchNoFolder) {
     const DatabaseImport done =
-        ImportIntoDatabase(database(), Requests({broken()}), StandInPicture);
+        ImportIntoDatabase(database(), Requests({broken()}), JpegStandIn);
     EXPECT_FALSE(done.databaseCreated);
     EXPECT_FALSE(std::filesystem::exists(database().folder));
 }
@@ -84,7 +84,7 @@ TEST_F(ImportIntoDatabaseTest, AFollowingDatabaseIsBroughtUpToDateBeforeTheTypeG
     std::filesystem::remove(bundled() / CatalogueFileName);
     root_.write("bundled/zorvel.ini", CatalogueFileText(catalogue));
 
-    const DatabaseImport done = ImportIntoDatabase(database(), Requests({GoodLdt}), StandInPicture);
+    const DatabaseImport done = ImportIntoDatabase(database(), Requests({GoodLdt}), JpegStandIn);
     EXPECT_FALSE(done.databaseCreated);
     EXPECT_TRUE(done.bundledUpdated);
     ASSERT_TRUE(done.files[0].added);
@@ -97,7 +97,7 @@ TEST_F(ImportIntoDatabaseTest, AFailedUpdateRefusesEveryFileAndChangesNothing) {
     Database gone = database();
     gone.bundledFolder = root_.path() / "no package"; // the package's folder is gone
     const DatabaseImport done =
-        ImportIntoDatabase(gone, Requests({GoodLdt, broken()}), StandInPicture);
+        ImportIntoDatabase(gone, Requests({GoodLdt, broken()}), JpegStandIn);
     ASSERT_TRUE(done.files[0].refusal);
     EXPECT_EQ(done.files[0].cause, RefusalCause::Database);
     EXPECT_EQ(done.files[0].refusal->file(), database().folder.string());
@@ -107,14 +107,14 @@ TEST_F(ImportIntoDatabaseTest, AFailedUpdateRefusesEveryFileAndChangesNothing) {
 }
 
 TEST_F(ImportIntoDatabaseTest, TheSameFileAgainIsRefusedAsSuchUnlessAllowed) {
-    ASSERT_TRUE(ImportIntoDatabase(database(), Requests({GoodLdt}), StandInPicture).files[0].added);
+    ASSERT_TRUE(ImportIntoDatabase(database(), Requests({GoodLdt}), JpegStandIn).files[0].added);
     std::vector<ImportRequest> again = Requests({GoodLdt});
-    const DatabaseImport refused = ImportIntoDatabase(database(), again, StandInPicture);
+    const DatabaseImport refused = ImportIntoDatabase(database(), again, JpegStandIn);
     ASSERT_TRUE(refused.files[0].refusal);
     EXPECT_EQ(refused.files[0].cause, RefusalCause::SamePhotometry);
     EXPECT_EQ(std::string(refused.files[0].refusal->what()).find("--again"), std::string::npos);
     again[0].again = true;
-    EXPECT_TRUE(ImportIntoDatabase(database(), again, StandInPicture).files[0].added);
+    EXPECT_TRUE(ImportIntoDatabase(database(), again, JpegStandIn).files[0].added);
 }
 
 } // namespace
