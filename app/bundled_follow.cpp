@@ -1,7 +1,7 @@
 #include "app/bundled_follow.h"
 
-#include "db/bundled_sync.h"
-#include "db/database_location.h"
+#include "db/bundled/bundled_sync.h"
+#include "db/bundled/database_location.h"
 
 #include <chrono>
 #include <exception>

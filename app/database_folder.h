@@ -6,7 +6,7 @@
 // the program always worked), else the user's own database when it exists, else the database
 // installed with the program (see db/database_location.h). Standard C++ only.
 
-#include "db/database_location.h"
+#include "db/bundled/database_location.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/command_line.h"
-#include "db/database_location.h"
+#include "db/bundled/database_location.h"
 
 #include <QStringList>
 

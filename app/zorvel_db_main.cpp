@@ -1,7 +1,7 @@
 // zorvel-db: the database companion of Zorvel. Checks a luminaire database, lists and shows its
 // types, and adds types computed from manufacturers' photometric files.
 
-#include "db/database_location.h"
+#include "db/bundled/database_location.h"
 #include "dbtool/run.h"
 
 #include <QGuiApplication>

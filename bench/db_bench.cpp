@@ -1,8 +1,8 @@
 // Reading the luminaire database: a catalogue of 1,000 types, and one type's lamp list and
 // utilization table, each beside the floor of reading the same file's bytes with fread alone.
 #include "bench/bench_files.h"
-#include "db/catalogue.h"
-#include "db/luminaire_files.h"
+#include "db/files/catalogue.h"
+#include "db/files/luminaire_files.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "calc/lighting_design.h"
 #include "calc/util_table.h"
 #include "design/room_design.h"
-#include "photometry/ldt_reader.h"
+#include "photometry/formats/ldt_reader.h"
 
 #include <benchmark/benchmark.h>
 

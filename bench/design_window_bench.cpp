@@ -5,7 +5,7 @@
 // type's photometry.
 
 #include "bench/bench_files.h"
-#include "db/luminaire_files.h"
+#include "db/files/luminaire_files.h"
 #include "ui/design_texts.h"
 #include "ui/design_window.h"
 #include "widgets/window_font.h"

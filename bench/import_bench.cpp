@@ -4,7 +4,7 @@
 // bundled one for each import, made outside the measured time.
 #include "importer/luminaire_import.h"
 #include "photometry/factor_table.h"
-#include "photometry/photometric_file.h"
+#include "photometry/formats/photometric_file.h"
 #include "photometry/polar_curves.h"
 #include "pictures/polar_picture.h"
 

@@ -3,8 +3,8 @@
 #include "bench/bench_files.h"
 #include "photometry/cu_table.h"
 #include "photometry/factor_table.h"
-#include "photometry/ldt_reader.h"
-#include "photometry/photometric_file.h"
+#include "photometry/formats/ldt_reader.h"
+#include "photometry/formats/photometric_file.h"
 
 #include <benchmark/benchmark.h>
 

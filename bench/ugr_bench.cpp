@@ -1,7 +1,7 @@
 // Glare: a luminaire's whole UGR table (19 rooms by 10 columns) for the catalogue spacing
 // 0.25·H (up to 48 × 32 luminaires a room) and CIE 190's 1·H, from a real linear luminaire.
 // The aim is a table within 5 ms, so that a design can rate rooms as the user types.
-#include "photometry/photometric_file.h"
+#include "photometry/formats/photometric_file.h"
 #include "photometry/spacing_criterion.h"
 #include "photometry/ugr_table.h"
 

@@ -2,7 +2,7 @@
 // luminaire type of the sample database (lamp list, table and JPEG picture) and one Calculate.
 // Run from anywhere: it reads the sample database in the source tree's data folder.
 
-#include "db/catalogue.h"
+#include "db/files/catalogue.h"
 #include "ui/main_window.h"
 
 #include <QApplication>

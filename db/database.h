@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/database_lock.h"
+#include "db/change/database_lock.h"
 
 #include <chrono>
 #include <filesystem>

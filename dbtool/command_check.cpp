@@ -1,5 +1,5 @@
-#include "db/database_check.h"
-#include "db/unused_files.h"
+#include "db/check/database_check.h"
+#include "db/check/unused_files.h"
 #include "dbtool/commands.h"
 #include "dbtool/photometric_file_reader.h"
 #include "dbtool/picture_check.h"

@@ -1,7 +1,7 @@
 #include "dbtool/commands.h"
 #include "dbtool/table_text.h"
 #include "photometry/cu_table.h"
-#include "photometry/photometric_file.h"
+#include "photometry/formats/photometric_file.h"
 
 namespace zorvel::dbtool {
 

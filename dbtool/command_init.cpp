@@ -1,5 +1,5 @@
-#include "db/database_copy.h"
-#include "db/database_error.h"
+#include "db/bundled/database_copy.h"
+#include "db/files/database_error.h"
 #include "dbtool/commands.h"
 #include "dbtool/terminal_text.h"
 #include "text/path_text.h"

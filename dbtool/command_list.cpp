@@ -1,7 +1,7 @@
 #include "calc/number_text.h"
-#include "db/catalogue.h"
-#include "db/database_error.h"
-#include "db/luminaire_files.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_error.h"
+#include "db/files/luminaire_files.h"
 #include "dbtool/commands.h"
 #include "dbtool/terminal_text.h"
 

@@ -1,5 +1,5 @@
-#include "db/catalogue.h"
-#include "db/database_remove.h"
+#include "db/change/database_remove.h"
+#include "db/files/catalogue.h"
 #include "dbtool/commands.h"
 #include "dbtool/terminal_text.h"
 #include "text/path_text.h"

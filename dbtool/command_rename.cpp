@@ -1,5 +1,5 @@
-#include "db/catalogue.h"
-#include "db/database_rename.h"
+#include "db/change/database_rename.h"
+#include "db/files/catalogue.h"
 #include "dbtool/commands.h"
 #include "dbtool/terminal_text.h"
 

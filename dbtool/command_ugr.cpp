@@ -1,6 +1,6 @@
 #include "dbtool/commands.h"
 #include "dbtool/ugr_text.h"
-#include "photometry/photometric_file.h"
+#include "photometry/formats/photometric_file.h"
 #include "photometry/ugr_table.h"
 #include "text/path_text.h"
 

@@ -1,7 +1,7 @@
 #include "dbtool/photometric_file_reader.h"
 
-#include "photometry/photometric_file.h"
-#include "photometry/photometry_error.h"
+#include "photometry/formats/photometric_file.h"
+#include "photometry/formats/photometry_error.h"
 
 namespace zorvel::dbtool {
 

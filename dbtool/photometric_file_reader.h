@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/photometric_file_check.h"
+#include "db/check/photometric_file_check.h"
 
 #include <filesystem>
 #include <optional>

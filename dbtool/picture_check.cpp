@@ -1,7 +1,7 @@
 #include "dbtool/picture_check.h"
 
-#include "db/catalogue.h"
-#include "db/database_error.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_error.h"
 #include "text/path_text.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/database_problem.h"
+#include "db/check/database_problem.h"
 
 #include <filesystem>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/database_location.h"
+#include "db/bundled/database_location.h"
 
 #include <ostream>
 #include <string>

@@ -6,7 +6,7 @@
 #include "calc/lamp.h"
 #include "calc/lighting_design.h"
 #include "calc/util_table.h"
-#include "db/catalogue.h"
+#include "db/files/catalogue.h"
 #include "design/room_design.h"
 #include "design/type_photometry.h"
 

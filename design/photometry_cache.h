@@ -3,7 +3,7 @@
 // The prepared photometry of the luminaire type last asked for, kept so that showing its
 // design again does not read the photometric file and compute its UGR table again.
 
-#include "db/catalogue.h"
+#include "db/files/catalogue.h"
 #include "design/type_photometry.h"
 
 #include <cstdint>

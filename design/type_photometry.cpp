@@ -1,8 +1,8 @@
 #include "design/type_photometry.h"
 
-#include "db/photometric_file_check.h"
-#include "photometry/photometric_file.h"
-#include "photometry/photometry_error.h"
+#include "db/check/photometric_file_check.h"
+#include "photometry/formats/photometric_file.h"
+#include "photometry/formats/photometry_error.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // A luminaire type's photometry as the design uses it: its photometric file beside its other
 // files in the folder "Dbase" of the database, read and prepared once.
 
-#include "db/catalogue.h"
+#include "db/files/catalogue.h"
 #include "design/room_design.h"
 #include "photometry/polar_curves.h"
 #include "photometry/spacing_criterion.h"

@@ -1,7 +1,7 @@
 // Fuzzes LoadCatalogue and the lookup of each type's files: any input gives a complete
 // catalogue whose file names all stay inside "Dbase", or DatabaseError.
-#include "db/catalogue.h"
-#include "db/database_error.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_error.h"
 #include "fuzz/fuzz_input_file.h"
 #include "testsupport/temp_folder.h"
 

@@ -1,9 +1,9 @@
 // Fuzzes AddLuminaireType on any catalogue: the import either adds the type, so that the
 // catalogue reads back as before plus the new entry and the previous bytes are kept as the
 // backup, or refuses and leaves every file of the database as it was.
-#include "db/catalogue.h"
-#include "db/database_error.h"
-#include "db/database_import.h"
+#include "db/change/database_import.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_error.h"
 #include "testsupport/temp_folder.h"
 
 #include <cstdint>

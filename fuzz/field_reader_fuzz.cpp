@@ -1,8 +1,8 @@
 // Fuzzes FieldReader: every field of any input is read up to the end of the data or the first
 // error, and each field must keep the reader's promises: well-formed UTF-8 text of at most
 // MaxFieldBytes once decoded, whatever the file's coding.
-#include "db/database_error.h"
-#include "db/field_reader.h"
+#include "db/files/database_error.h"
+#include "db/files/field_reader.h"
 #include "fuzz/fuzz_input_file.h"
 #include "text/utf8.h"
 

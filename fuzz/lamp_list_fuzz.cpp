@@ -1,6 +1,6 @@
 // Fuzzes ReadLampList: any input gives a complete list of at least one lamp or DatabaseError.
-#include "db/database_error.h"
-#include "db/luminaire_files.h"
+#include "db/files/database_error.h"
+#include "db/files/luminaire_files.h"
 #include "fuzz/fuzz_input_file.h"
 
 #include <cstdlib>

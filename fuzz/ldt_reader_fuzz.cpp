@@ -1,8 +1,8 @@
 // Fuzzes ReadLdt: any bytes give either a distribution that keeps the reader's promises (and
 // finite tables) or PhotometryError.
 #include "fuzz/photometry_fuzz_checks.h"
-#include "photometry/ldt_reader.h"
-#include "photometry/photometry_error.h"
+#include "photometry/formats/ldt_reader.h"
+#include "photometry/formats/photometry_error.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 // Fuzzes ReadUtilTable: any input gives a complete table of finite factors 0 or more with the
 // room indices in column 7, or DatabaseError.
-#include "db/database_error.h"
-#include "db/luminaire_files.h"
+#include "db/files/database_error.h"
+#include "db/files/luminaire_files.h"
 #include "fuzz/fuzz_input_file.h"
 
 #include <cmath>

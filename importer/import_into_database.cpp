@@ -1,9 +1,9 @@
 #include "importer/import_into_database.h"
 
-#include "db/bundled_sync.h"
-#include "db/database_copy.h"
-#include "db/database_error.h"
-#include "db/database_location.h"
+#include "db/bundled/bundled_sync.h"
+#include "db/bundled/database_copy.h"
+#include "db/bundled/database_location.h"
+#include "db/files/database_error.h"
 #include "text/bilingual.h"
 #include "text/path_text.h"
 

@@ -4,8 +4,8 @@
 #include "importer/type_draft.h"
 #include "photometry/distribution_summary.h"
 #include "photometry/factor_table.h"
-#include "photometry/photometric_file.h"
-#include "photometry/photometry_error.h"
+#include "photometry/formats/photometric_file.h"
+#include "photometry/formats/photometry_error.h"
 #include "text/bilingual.h"
 #include "text/path_text.h"
 

@@ -2,7 +2,7 @@
 
 #include "calc/factor_rows.h"
 #include "calc/lamp.h"
-#include "db/database_import.h"
+#include "db/change/database_import.h"
 #include "photometry/direct_ratio_method.h"
 #include "photometry/polar_curves.h"
 

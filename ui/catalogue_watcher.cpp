@@ -1,6 +1,6 @@
 #include "ui/catalogue_watcher.h"
 
-#include "db/catalogue.h"
+#include "db/files/catalogue.h"
 
 #include <QFile>
 

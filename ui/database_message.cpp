@@ -1,6 +1,6 @@
 #include "ui/database_message.h"
 
-#include "db/database_error.h"
+#include "db/files/database_error.h"
 #include "widgets/message_box.h"
 
 namespace zorvel {

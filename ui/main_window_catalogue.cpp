@@ -4,8 +4,8 @@
 
 #include "ui/main_window.h"
 
-#include "db/catalogue_identity.h"
-#include "db/database_error.h"
+#include "db/files/catalogue_identity.h"
+#include "db/files/database_error.h"
 #include "ui/catalogue_watcher.h"
 #include "ui/import_runner.h"
 

@@ -3,8 +3,8 @@
 
 #include "ui/main_window.h"
 
-#include "db/catalogue.h"
-#include "db/database_location.h"
+#include "db/bundled/database_location.h"
+#include "db/files/catalogue.h"
 #include "ui/database_message.h"
 #include "ui/file_drop.h"
 #include "ui/import_message.h"

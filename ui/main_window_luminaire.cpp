@@ -2,9 +2,9 @@
 
 #include "ui/main_window.h"
 
-#include "db/catalogue.h"
-#include "db/database_error.h"
-#include "db/luminaire_files.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_error.h"
+#include "db/files/luminaire_files.h"
 #include "ui/database_message.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "ui/photometric_import.h"
 
-#include "db/bundled_sync.h"
-#include "db/database_copy.h"
-#include "db/database_error.h"
+#include "db/bundled/bundled_sync.h"
+#include "db/bundled/database_copy.h"
+#include "db/files/database_error.h"
 #include "importer/import_error.h"
 #include "importer/import_into_database.h"
 #include "pictures/polar_picture.h"

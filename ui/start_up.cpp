@@ -1,6 +1,6 @@
 #include "ui/start_up.h"
 
-#include "db/catalogue.h"
+#include "db/files/catalogue.h"
 #include "ui/database_message.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"

@@ -2,10 +2,10 @@
 // starts all the same whatever stands in the way.
 
 #include "app/bundled_follow.h"
-#include "db/bundled_links.h"
-#include "db/catalogue.h"
-#include "db/database_copy.h"
-#include "db/database_text.h"
+#include "db/bundled/bundled_links.h"
+#include "db/bundled/database_copy.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_text.h"
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "ui/tests/photometric_import_fixture.h"
 #include "widgets/tests/message_catcher.h"
 
-#include "db/catalogue.h"
+#include "db/files/catalogue.h"
 #include "ui/main_window.h"
 
 #include <QComboBox>

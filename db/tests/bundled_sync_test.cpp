@@ -2,19 +2,19 @@
 // temporary one that a test changes as an update would (a changed table, a renamed, an added
 // and a removed type, new help), and the user's own types and edits must come through.
 
-#include "db/bundled_links.h"
-#include "db/bundled_sync.h"
-#include "db/catalogue.h"
-#include "db/database_check.h"
-#include "db/database_copy.h"
-#include "db/database_import.h"
-#include "db/database_remove.h"
-#include "db/database_rename.h"
-#include "db/file_steps.h"
-#include "db/luminaire_files.h"
+#include "db/bundled/bundled_links.h"
+#include "db/bundled/bundled_sync.h"
+#include "db/bundled/database_copy.h"
+#include "db/change/database_import.h"
+#include "db/change/database_remove.h"
+#include "db/change/database_rename.h"
+#include "db/change/file_steps.h"
+#include "db/check/database_check.h"
+#include "db/check/unused_files.h"
+#include "db/files/catalogue.h"
+#include "db/files/luminaire_files.h"
 #include "db/tests/change_runs.h"
 #include "db/tests/database_fixture.h"
-#include "db/unused_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The same type after the catalogue changed on disk: found by its entry, else by its files.
 
-#include "db/catalogue_identity.h"
+#include "db/files/catalogue_identity.h"
 
 #include <gtest/gtest.h>
 

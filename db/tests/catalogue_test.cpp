@@ -1,6 +1,6 @@
-#include "db/catalogue.h"
-#include "db/database_error.h"
-#include "db/luminaire_files.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_error.h"
+#include "db/files/luminaire_files.h"
 #include "testsupport/temp_folder.h"
 #include "text/path_text.h"
 

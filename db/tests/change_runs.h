@@ -3,9 +3,9 @@
 // What the tests of interrupted database changes share: a child process killed at a given file
 // step, and what the check finds afterwards.
 
-#include "db/database_check.h"
-#include "db/file_steps.h"
-#include "db/unused_files.h"
+#include "db/change/file_steps.h"
+#include "db/check/database_check.h"
+#include "db/check/unused_files.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

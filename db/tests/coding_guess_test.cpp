@@ -1,5 +1,5 @@
-#include "db/coding_guess.h"
-#include "db/database_check.h"
+#include "db/check/database_check.h"
+#include "db/files/coding_guess.h"
 #include "db/tests/database_fixture.h"
 #include "text/windows1251.h"
 

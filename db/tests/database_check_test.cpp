@@ -1,7 +1,7 @@
-#include "db/catalogue.h"
-#include "db/database_check.h"
+#include "db/check/database_check.h"
+#include "db/check/unused_files.h"
+#include "db/files/catalogue.h"
 #include "db/tests/database_fixture.h"
-#include "db/unused_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "db/catalogue.h"
-#include "db/database_copy.h"
-#include "db/database_error.h"
+#include "db/bundled/database_copy.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_error.h"
 #include "db/tests/database_fixture.h"
 
 #include <gtest/gtest.h>

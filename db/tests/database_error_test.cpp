@@ -1,4 +1,4 @@
-#include "db/database_error.h"
+#include "db/files/database_error.h"
 
 #include <gtest/gtest.h>
 

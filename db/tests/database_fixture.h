@@ -2,8 +2,8 @@
 
 // Small databases on disk for the tests of the database's writing side and its check.
 
-#include "db/database_import.h"
-#include "db/database_text.h"
+#include "db/change/database_import.h"
+#include "db/files/database_text.h"
 #include "testsupport/temp_folder.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
-#include "db/catalogue.h"
-#include "db/database_error.h"
-#include "db/database_import.h"
-#include "db/luminaire_files.h"
-#include "db/new_file_names.h"
-#include "db/photometric_file_check.h"
+#include "db/change/database_import.h"
+#include "db/change/new_file_names.h"
+#include "db/check/photometric_file_check.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_error.h"
+#include "db/files/luminaire_files.h"
 #include "db/tests/database_fixture.h"
 
 #include <gtest/gtest.h>

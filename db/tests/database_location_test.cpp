@@ -1,6 +1,6 @@
 // Where the user's and the bundled database lie, by the environment.
 
-#include "db/database_location.h"
+#include "db/bundled/database_location.h"
 
 #include <gtest/gtest.h>
 

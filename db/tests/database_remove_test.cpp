@@ -1,7 +1,7 @@
-#include "db/catalogue.h"
-#include "db/database_error.h"
-#include "db/database_remove.h"
-#include "db/database_rename.h"
+#include "db/change/database_remove.h"
+#include "db/change/database_rename.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_error.h"
 #include "db/tests/database_fixture.h"
 
 #include <gtest/gtest.h>

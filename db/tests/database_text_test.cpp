@@ -1,7 +1,7 @@
-#include "db/catalogue.h"
-#include "db/database_error.h"
-#include "db/database_text.h"
-#include "db/luminaire_files.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_error.h"
+#include "db/files/database_text.h"
+#include "db/files/luminaire_files.h"
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "db/field_number.h"
+#include "db/files/field_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "db/database_error.h"
-#include "db/field_reader.h"
+#include "db/files/database_error.h"
+#include "db/files/field_reader.h"
 #include "testsupport/temp_folder.h"
 #include "text/path_text.h"
 

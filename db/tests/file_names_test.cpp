@@ -1,4 +1,4 @@
-#include "db/file_names.h"
+#include "db/files/file_names.h"
 
 #include <gtest/gtest.h>
 

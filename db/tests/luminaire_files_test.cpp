@@ -1,5 +1,5 @@
-#include "db/database_error.h"
-#include "db/luminaire_files.h"
+#include "db/files/database_error.h"
+#include "db/files/luminaire_files.h"
 #include "testsupport/temp_folder.h"
 #include "text/path_text.h"
 

@@ -4,7 +4,7 @@
 // folder, a run of the command line with an environment of the test's own, and a snapshot of
 // every byte of a folder (testsupport/folder_snapshot.h).
 
-#include "db/database_location.h"
+#include "db/bundled/database_location.h"
 #include "dbtool/run.h"
 #include "testsupport/folder_snapshot.h"
 #include "testsupport/temp_folder.h"

@@ -5,7 +5,7 @@
 #include "dbtool/table_text.h"
 #include "dbtool/tests/text_lines.h"
 #include "photometry/cu_table.h"
-#include "photometry/photometric_file.h"
+#include "photometry/formats/photometric_file.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 
 #include "dbtool/tests/cli_fixture.h"
 
-#include "db/catalogue.h"
-#include "db/luminaire_files.h"
-#include "db/photometric_file_check.h"
+#include "db/check/photometric_file_check.h"
+#include "db/files/catalogue.h"
+#include "db/files/luminaire_files.h"
 #include "importer/type_draft.h"
 #include "photometry/direct_ratio.h"
 #include "photometry/flux_code.h"
+#include "photometry/formats/photometric_file.h"
 #include "photometry/interreflection.h"
 #include "photometry/light_distribution.h"
-#include "photometry/photometric_file.h"
 #include "testsupport/qt_test_main.h"
 
 #include <QDir>

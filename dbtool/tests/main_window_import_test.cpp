@@ -3,8 +3,8 @@
 
 #include "dbtool/tests/cli_fixture.h"
 
-#include "db/catalogue.h"
-#include "db/luminaire_files.h"
+#include "db/files/catalogue.h"
+#include "db/files/luminaire_files.h"
 #include "testsupport/qt_test_main.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"

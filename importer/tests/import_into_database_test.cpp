@@ -4,10 +4,10 @@
 
 #include "importer/import_into_database.h"
 
-#include "db/bundled_links.h"
-#include "db/catalogue.h"
-#include "db/database_copy.h"
-#include "db/database_text.h"
+#include "db/bundled/bundled_links.h"
+#include "db/bundled/database_copy.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_text.h"
 #include "testsupport/folder_snapshot.h"
 #include "testsupport/temp_folder.h"
 
@@ -70,8 +70,7 @@ TEST_F(ImportIntoDatabaseTest, AFolderWithoutACatalogueGetsTheBundledDatabaseFir
 }
 
 TEST_F(ImportIntoDatabaseTest, UnreadableFilesTouchNoFolder) {
-    const DatabaseImport done =
-        ImportIntoDatabase(database(), Requests({broken()}), JpegStandIn);
+    const DatabaseImport done = ImportIntoDatabase(database(), Requests({broken()}), JpegStandIn);
     EXPECT_FALSE(done.databaseCreated);
     EXPECT_FALSE(std::filesystem::exists(database().folder));
 }

@@ -5,9 +5,9 @@
 #include "importer/import_error.h"
 #include "importer/luminaire_import.h"
 
-#include "db/catalogue.h"
-#include "db/luminaire_files.h"
-#include "db/photometric_file_check.h"
+#include "db/check/photometric_file_check.h"
+#include "db/files/catalogue.h"
+#include "db/files/luminaire_files.h"
 #include "testsupport/folder_snapshot.h"
 #include "testsupport/temp_folder.h"
 #include "text/path_text.h"

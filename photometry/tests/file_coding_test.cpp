@@ -2,8 +2,8 @@
 // byte-order mark, UTF-8 with or without its mark, and Latin-1. The header texts come out as
 // the same UTF-8 and the numbers as the same distribution.
 
-#include "photometry/ies_reader.h"
-#include "photometry/ldt_reader.h"
+#include "photometry/formats/ies_reader.h"
+#include "photometry/formats/ldt_reader.h"
 #include "photometry/tests/fixtures.h"
 #include "text/code_pages.h"
 #include "text/utf8.h"

@@ -1,5 +1,5 @@
-#include "photometry/header_text.h"
-#include "photometry/text_lines.h"
+#include "photometry/formats/header_text.h"
+#include "photometry/formats/text_lines.h"
 
 #include <gtest/gtest.h>
 

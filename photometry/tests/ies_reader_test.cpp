@@ -1,5 +1,5 @@
 #include "photometry/factor_table.h"
-#include "photometry/ies_reader.h"
+#include "photometry/formats/ies_reader.h"
 #include "photometry/light_distribution.h"
 #include "photometry/tests/fixtures.h"
 

@@ -1,5 +1,5 @@
-#include "photometry/ldt_reader.h"
-#include "photometry/photometric_file.h"
+#include "photometry/formats/ldt_reader.h"
+#include "photometry/formats/photometric_file.h"
 #include "photometry/tests/fixtures.h"
 
 #include <gtest/gtest.h>

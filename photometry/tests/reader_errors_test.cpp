@@ -1,7 +1,7 @@
-#include "photometry/ies_reader.h"
-#include "photometry/ldt_reader.h"
-#include "photometry/photometric_file.h"
-#include "photometry/photometry_error.h"
+#include "photometry/formats/ies_reader.h"
+#include "photometry/formats/ldt_reader.h"
+#include "photometry/formats/photometric_file.h"
+#include "photometry/formats/photometry_error.h"
 #include "photometry/tests/fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "photometry/cu_table.h"
 #include "photometry/factor_table.h"
+#include "photometry/formats/photometric_file.h"
 #include "photometry/light_distribution.h"
-#include "photometry/photometric_file.h"
 #include "photometry/tests/fixtures.h"
 
 #include <gtest/gtest.h>

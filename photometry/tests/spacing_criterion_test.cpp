@@ -1,4 +1,4 @@
-#include "photometry/photometric_file.h"
+#include "photometry/formats/photometric_file.h"
 #include "photometry/spacing_criterion.h"
 #include "photometry/tests/fixtures.h"
 

@@ -1,4 +1,4 @@
-#include "photometry/photometric_file.h"
+#include "photometry/formats/photometric_file.h"
 #include "photometry/position_index.h"
 #include "photometry/tests/fixtures.h"
 #include "photometry/ugr_table.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/catalogue.h"
-#include "db/database_text.h"
+#include "db/files/catalogue.h"
+#include "db/files/database_text.h"
 #include "tools/sample_photometry/sample_luminaires.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "tools/sample_photometry/ldt_writer.h"
 
 #include "photometry/direct_ratio.h"
+#include "photometry/formats/reader_limits.h"
 #include "photometry/light_distribution.h"
-#include "photometry/reader_limits.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,8 +3,8 @@
 #include "tools/sample_database/sample_database.h"
 #include "tools/sample_photometry/sample_luminaires.h"
 
-#include "db/catalogue.h"
-#include "db/luminaire_files.h"
+#include "db/files/catalogue.h"
+#include "db/files/luminaire_files.h"
 
 #include <gtest/gtest.h>
 

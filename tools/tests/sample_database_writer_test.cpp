@@ -1,6 +1,6 @@
 #include "tools/sample_database/sample_database.h"
 
-#include "db/luminaire_files.h"
+#include "db/files/luminaire_files.h"
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Reads the committed EULUMDAT file of each sample type with the program's photometric reader
 // and checks it against the type's committed lamp list and table.
-#include "db/catalogue.h"
-#include "db/luminaire_files.h"
+#include "db/files/catalogue.h"
+#include "db/files/luminaire_files.h"
 #include "photometry/factor_table.h"
-#include "photometry/photometric_file.h"
+#include "photometry/formats/photometric_file.h"
 
 #include <gtest/gtest.h>
 

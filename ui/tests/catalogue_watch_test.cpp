@@ -6,9 +6,9 @@
 #include "ui/tests/photometric_import_fixture.h"
 #include "widgets/tests/message_catcher.h"
 
-#include "db/catalogue.h"
-#include "db/database_remove.h"
-#include "db/database_rename.h"
+#include "db/change/database_remove.h"
+#include "db/change/database_rename.h"
+#include "db/files/catalogue.h"
 #include "importer/luminaire_import.h"
 #include "pictures/polar_picture.h"
 #include "ui/main_window.h"

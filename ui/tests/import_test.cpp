@@ -7,8 +7,8 @@
 #include "ui/tests/started_main_window.h"
 #include "widgets/tests/message_catcher.h"
 
-#include "db/catalogue.h"
-#include "db/luminaire_files.h"
+#include "db/files/catalogue.h"
+#include "db/files/luminaire_files.h"
 #include "ui/main_window.h"
 
 #include <QComboBox>

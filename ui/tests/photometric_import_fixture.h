@@ -4,7 +4,7 @@
 // the program's database as the bundled one (ZORVEL_BUNDLED_DATABASE), the test's photometric
 // files, and no tip window at start. The working directory is restored when it goes.
 
-#include "db/database_copy.h"
+#include "db/bundled/database_copy.h"
 #include "testsupport/temp_folder.h"
 #include "ui/settings_store.h"
 
