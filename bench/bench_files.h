@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <numbers>
+#include <random>
 #include <string>
+#include <system_error>
 
 namespace zorvel::bench {
 
@@ -65,5 +67,36 @@ inline std::string TypicalLdt() {
     }
     return text;
 }
+
+// A scratch folder of a benchmark's own, removed at the end, in which each round of an import
+// gets a fresh copy of the bundled database.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& prefix) {
+        std::random_device random;
+        folder_ = std::filesystem::temp_directory_path() / (prefix + std::to_string(random()));
+        std::filesystem::create_directories(folder_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return folder_; }
+
+    // A new copy of the bundled database, the previous one removed.
+    std::filesystem::path freshDatabase() {
+        const auto database = folder_ / "db";
+        std::filesystem::remove_all(database);
+        std::filesystem::copy(std::filesystem::path(ZORVEL_SOURCE_DIR) / "data", database,
+                              std::filesystem::copy_options::recursive);
+        return database;
+    }
+
+private:
+    std::filesystem::path folder_;
+};
 
 } // namespace zorvel::bench

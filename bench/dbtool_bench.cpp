@@ -17,52 +17,28 @@
 
 namespace {
 
-// A scratch folder holding the LDT file and, for each import, a fresh copy of the bundled
-// database.
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::random_device random;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zorvel-dbtool-bench-" + std::to_string(random()));
-        std::filesystem::create_directories(folder_);
-        std::ofstream(ldt(), std::ios::binary) << zorvel::bench::TypicalLdt();
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-
-    std::filesystem::path ldt() const { return folder_ / "bench.ldt"; }
-
-    // A new copy of the bundled database, the previous one removed.
-    std::filesystem::path freshDatabase() {
-        const auto database = folder_ / "db";
-        std::filesystem::remove_all(database);
-        std::filesystem::copy(std::filesystem::path(ZORVEL_SOURCE_DIR) / "data", database,
-                              std::filesystem::copy_options::recursive);
-        return database;
-    }
-
-private:
-    std::filesystem::path folder_;
-};
-
-BenchFolder& Folder() {
-    static BenchFolder folder;
+// The scratch folder, holding the LDT file.
+zorvel::bench::ScratchFolder& Folder() {
+    static zorvel::bench::ScratchFolder folder("zorvel-dbtool-bench-");
     return folder;
+}
+
+std::filesystem::path Ldt() {
+    const auto ldt = Folder().path() / "bench.ldt";
+    if (!std::filesystem::exists(ldt)) {
+        std::ofstream(ldt, std::ios::binary) << zorvel::bench::TypicalLdt();
+    }
+    return ldt;
 }
 
 // The floor: open the file, fread all its bytes, close it.
 void BM_FreadLdt(benchmark::State& state) {
-    zorvel::bench::FreadWholeFile(state, Folder().ldt());
+    zorvel::bench::FreadWholeFile(state, Ldt());
 }
 BENCHMARK(BM_FreadLdt)->Unit(benchmark::kMicrosecond);
 
 void BM_ImportLdtIntoDatabase(benchmark::State& state) {
-    const auto ldt = Folder().ldt();
+    const auto ldt = Ldt();
     const zorvel::Environment environment;
     for (auto _ : state) {
         state.PauseTiming();

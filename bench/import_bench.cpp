@@ -2,6 +2,7 @@
 // photometry tests): the whole import into a database (read, factor table, picture, write),
 // the same without the write, and the polar curves alone. The database is a fresh copy of the
 // bundled one for each import, made outside the measured time.
+#include "bench/bench_files.h"
 #include "importer/luminaire_import.h"
 #include "photometry/factor_table.h"
 #include "photometry/formats/photometric_file.h"
@@ -22,36 +23,8 @@ const std::filesystem::path IesFile =
     std::filesystem::path(ZORVEL_SOURCE_DIR) / "photometry/tests/testdata/real/1.IES";
 
 // A scratch folder for the databases imported into.
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::random_device random;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zorvel-import-bench-" + std::to_string(random()));
-        std::filesystem::create_directories(folder_);
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-
-    // A new copy of the bundled database, the previous one removed.
-    std::filesystem::path freshDatabase() {
-        const auto database = folder_ / "db";
-        std::filesystem::remove_all(database);
-        std::filesystem::copy(std::filesystem::path(ZORVEL_SOURCE_DIR) / "data", database,
-                              std::filesystem::copy_options::recursive);
-        return database;
-    }
-
-private:
-    std::filesystem::path folder_;
-};
-
-BenchFolder& Folder() {
-    static BenchFolder folder;
+zorvel::bench::ScratchFolder& Folder() {
+    static zorvel::bench::ScratchFolder folder("zorvel-import-bench-");
     return folder;
 }
 
