@@ -2,10 +2,9 @@
 // the picture, write the type into a database) beside the floor of reading the file's bytes
 // alone. Reading and computing alone are measured in photometry_bench.
 #include "bench/bench_files.h"
+#include "bench/gui_bench_main.h"
 #include "dbtool/arguments.h"
 #include "dbtool/run.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -59,12 +58,5 @@ BENCHMARK(BM_ImportLdtIntoDatabase)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The import draws the type's picture: fonts need a QGuiApplication, off screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zorvel::bench::RunWithGuiApplication(argc, argv);
 }

@@ -3,13 +3,12 @@
 // the same without the write, and the polar curves alone. The database is a fresh copy of the
 // bundled one for each import, made outside the measured time.
 #include "bench/bench_files.h"
+#include "bench/gui_bench_main.h"
 #include "importer/luminaire_import.h"
 #include "photometry/factor_table.h"
 #include "photometry/formats/photometric_file.h"
 #include "photometry/polar_curves.h"
 #include "pictures/polar_picture.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -92,12 +91,5 @@ BENCHMARK(BM_ReadIesAndFactorTable)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The import draws the type's picture: fonts need a QGuiApplication, off screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zorvel::bench::RunWithGuiApplication(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "photometry/formats/reader_limits.h"
 #include "text/strict_number.h"
 #include "text/utf16.h"
+#include "text/utf8.h"
 
 namespace zorvel::photometry {
 
@@ -11,7 +12,7 @@ std::string FileText(std::string_view bytes) {
     if (auto utf8 = text::MarkedUtf16AsUtf8(bytes)) {
         return std::move(*utf8);
     }
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
+    if (bytes.starts_with(text::Utf8ByteOrderMark)) {
         bytes.remove_prefix(3);
     }
     return std::string(bytes);
