@@ -6,6 +6,7 @@
 #include "design/calculation_grid.h"
 #include "design/point_illuminance.h"
 #include "design/power.h"
+#include "design/room_light_figures.h"
 #include "design/room_limits.h"
 #include "design/verdicts.h"
 #include "photometry/direct_ratio.h"
@@ -129,6 +130,11 @@ struct RoomDesign {
     // UGR looking along the room's length (along the rows) and across it, from the type's UGR
     // table; unset without a table or a rating.
     std::optional<photometry::RoomUgrRating> glare;
+
+    // The room's surfaces and the cylindrical illuminance, from the point calculation with the
+    // room's inter-reflections; unset when the point check did not run.
+    std::optional<RoomSurfaceFigures> surfaces;
+    std::optional<CylindricalFigures> cylindrical;
 
     RoomVerdicts verdicts; // of the illuminance, the point check and the glare
 };
