@@ -21,9 +21,6 @@ bool StartProgram(Zorvel& window, const CommandLine& commandLine, const Environm
     const DatabaseChoice choice = ChooseDatabaseFolder(DatabasePlacesFor(environment, startFolder));
     if (choice.folder) {
         window.SetDatabase(Database{*choice.folder, BundledDatabaseFolder(environment)});
-        // The help is still read from the working directory: the window shows its file
-        // by the name it has there.
-        std::filesystem::current_path(*choice.folder, error);
         FollowBundledDatabase(window.database()); // a package update reaches the user's database
     } else {
         errors << NoDatabaseText(choice.looked) << std::flush;

@@ -22,9 +22,10 @@ QStringList CommandLineFiles(const CommandLine& commandLine,
 // window_hand_off.h); then this start ends without a window of its own.
 bool HandedToRunningWindow(const CommandLine& commandLine);
 
-// What the program does between its command line and its event loop: changes to the database
-// folder it runs in (see database_folder.h; when there is none, it says on `errors` where it
-// looked and stays where it is, so that start-up reports the missing database), brings a
+// What the program does between its command line and its event loop: gives `window` the
+// database it runs on (see database_folder.h; when there is none, it says on `errors` where it
+// looked and leaves the window on the working directory, so that start-up reports the missing
+// database), brings a
 // user's database that follows the bundled one up to date, starts up `window`, then imports the
 // files named on the command line, relative to the folder the program was started in. False when
 // start-up failed and the program ends.

@@ -85,12 +85,12 @@ void PrintAdded(const CommandContext& context, const std::filesystem::path& fold
         return name.empty() ? std::string()
                             : " " + TerminalText(std::string(DatabaseFolderName) + "/" + name);
     };
-    context.out << "added type " << added.number << ": " << TerminalText(added.displayName)
-                << "\nfrom " << TerminalText(text::PathText(file))
-                << "\nfiles:" << inDbase(added.tableFile) << inDbase(added.lampFile)
-                << inDbase(added.pictureFile) << inDbase(added.photometricFile) << " in "
-                << TerminalText(text::PathText(folder)) << "\navg/min "
-                << FormatNumberExact(context.arguments.avgToMinRatio)
+    context.out << "added type " << added.position.Number() << ": "
+                << TerminalText(added.displayName) << "\nfrom "
+                << TerminalText(text::PathText(file)) << "\nfiles:" << inDbase(added.tableFile)
+                << inDbase(added.lampFile) << inDbase(added.pictureFile)
+                << inDbase(added.photometricFile) << " in " << TerminalText(text::PathText(folder))
+                << "\navg/min " << FormatNumberExact(context.arguments.avgToMinRatio)
                 << "; lamps: " << LampsText(added.lamps) << '\n'
                 << FactorTableText(added.factors);
 }
@@ -145,7 +145,8 @@ int RunImport(const CommandContext& context) {
         if (file.added) {
             PrintAdded(context, database.folder, file.photometricFile, *file.added);
             added.push_back(text::PathText(file.photometricFile) + ": type " +
-                            std::to_string(file.added->number) + " " + file.added->displayName);
+                            std::to_string(file.added->position.Number()) + " " +
+                            file.added->displayName);
         } else if (single || file.cause == importer::RefusalCause::Database) {
             throw AdvisedRefusal(file);
         } else {

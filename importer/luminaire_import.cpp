@@ -67,9 +67,7 @@ ImportedType AddPreparedType(const std::filesystem::path& databaseFolder,
                              const NewLuminaireType& type) {
     try {
         const AddedLuminaireType added = AddLuminaireType(databaseFolder, type);
-        return ImportedType{added.position + 1, type.displayName,     type.lamps,
-                            type.factors,       added.tableFile,      added.lampFile,
-                            added.pictureFile,  added.photometricFile};
+        return ImportedType{added, type.displayName, type.lamps, type.factors};
     } catch (const SamePhotometryError& error) {
         // No file: the reason names the type that keeps the same photometry.
         throw SamePhotometryRefused("", 0, {error.what(), error.russianReason()}, error.what());

@@ -31,15 +31,11 @@ struct ImportRequest {
 using PictureMaker = std::function<std::string(const photometry::PolarCurves&)>;
 
 // A luminaire type that an import added to a database.
-struct ImportedType {
-    int number = 0;          // its number in the program's list of types, from 1 (the last)
+// Where it went and its files' names come from the database's record of the addition.
+struct ImportedType : AddedLuminaireType {
     std::string displayName; // UTF-8
     LampList lamps;
-    FactorRows factors{};  // the utilization factors written, fractions [row][column]
-    std::string tableFile; // the new files' names inside "Dbase"
-    std::string lampFile;
-    std::string pictureFile;
-    std::string photometricFile; // the photometric file as kept in "Dbase"
+    FactorRows factors{}; // the utilization factors written, fractions [row][column]
 };
 
 // Reads the photometric file and computes the new type: its display name and lamps (see

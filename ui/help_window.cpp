@@ -22,6 +22,8 @@
 
 #include <string_view>
 
+#include <utility>
+
 namespace zorvel {
 
 namespace {
@@ -42,8 +44,9 @@ void ShowViewerMessage(QTextBrowser* viewer, const QString& text) {
 
 } // namespace
 
-void LoadHelpDocument(QTextBrowser* viewer, const QString& fileName) {
-    QFile file(fileName);
+void LoadHelpDocument(QTextBrowser* viewer, const QString& path, const QString& shownName) {
+    const QString& fileName = shownName;
+    QFile file(path);
     if (!file.exists()) {
         ShowViewerMessage(viewer, U("Файл справки «%1» не найден.").arg(fileName));
         return;
@@ -63,7 +66,8 @@ void LoadHelpDocument(QTextBrowser* viewer, const QString& fileName) {
     viewer->moveCursor(QTextCursor::Start); // the text opens at its beginning
 }
 
-HelpScreen::HelpScreen(QWidget* owner) : QDialog(owner) {
+HelpScreen::HelpScreen(QWidget* owner, std::filesystem::path folder)
+    : QDialog(owner), folder_(std::move(folder)) {
     setObjectName(QStringLiteral("HelpScreen"));
     SetupFixedWindow(this, U("Помощь по работе с программой"), 6432, 5160);
 
@@ -96,7 +100,8 @@ HelpScreen::HelpScreen(QWidget* owner) : QDialog(owner) {
 }
 
 void HelpScreen::RunCreationSteps() {
-    LoadHelpDocument(HelpInfo_, QString::fromLatin1(HelpDocumentName));
+    LoadHelpDocument(HelpInfo_, QFile::decodeName((folder_ / HelpDocumentName).c_str()),
+                     QString::fromLatin1(HelpDocumentName));
     if (IsShowTipsOnWhole(ReadShowTips())) {
         chkLoadTipsAtStartup_->setChecked(true);
     }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <filesystem>
+
 class QCheckBox;
 class QKeyEvent;
 class QPushButton;
@@ -10,12 +12,12 @@ class QTextBrowser;
 
 namespace zorvel {
 
-// The help document, opened by its bare name in the working directory.
+// The help document, in the database's folder; the user sees it by this bare name.
 inline constexpr const char* HelpDocumentName = "zorvelhelp.rtf";
 
-// Fills `viewer` with the rich-text document `fileName`; a missing or unreadable file leaves a
-// short message in the viewer that names the file.
-void LoadHelpDocument(QTextBrowser* viewer, const QString& fileName);
+// Fills `viewer` with the rich-text document at `path`; a missing or unreadable file leaves a
+// short message in the viewer that names the file as `shownName`.
+void LoadHelpDocument(QTextBrowser* viewer, const QString& path, const QString& shownName);
 
 // The help window "Помощь по работе с программой": the help text, the ways to the About box
 // and the tip window, and the show-tips check box. The program has one at a time; it is held by
@@ -24,7 +26,9 @@ class HelpScreen : public QDialog {
     Q_OBJECT
 
 public:
-    explicit HelpScreen(QWidget* owner);
+    // `folder`: the database's folder, which holds the help document; empty: the working
+    // directory.
+    explicit HelpScreen(QWidget* owner, std::filesystem::path folder = {});
 
     // Run once, when the window has been created: the help document into HelpInfo, then the
     // box ticked when the setting is on (a change, so it is written).
@@ -45,6 +49,7 @@ private:
     void OpenAboutBox();
     void OpenTipWindow();
 
+    std::filesystem::path folder_;
     QTextBrowser* HelpInfo_ = nullptr;
     QPushButton* Helpok_ = nullptr;
     QPushButton* HelpButt_ = nullptr;

@@ -2,9 +2,12 @@
 
 #include "ui/help_window.h"
 
+#include <utility>
+
 namespace zorvel {
 
-HelpWindowHolder::HelpWindowHolder(QWidget* owner) : owner_(owner) {}
+HelpWindowHolder::HelpWindowHolder(QWidget* owner, std::function<std::filesystem::path()> folder)
+    : owner_(owner), folder_(std::move(folder)) {}
 
 HelpWindowHolder::~HelpWindowHolder() {
     delete window_.data();
@@ -16,7 +19,7 @@ HelpScreen* HelpWindowHolder::Window() const {
 
 HelpScreen* HelpWindowHolder::Ensure() {
     if (window_ == nullptr) {
-        window_ = new HelpScreen(owner_);
+        window_ = new HelpScreen(owner_, folder_ ? folder_() : std::filesystem::path());
         window_->RunCreationSteps();
     }
     return window_;

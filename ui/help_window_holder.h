@@ -2,6 +2,9 @@
 
 #include <QPointer>
 
+#include <filesystem>
+#include <functional>
+
 class QWidget;
 
 namespace zorvel {
@@ -13,7 +16,10 @@ class HelpScreen;
 // one lives on until then or until the owner goes.
 class HelpWindowHolder {
 public:
-    explicit HelpWindowHolder(QWidget* owner);
+    // `folder` tells, when the window is created, the folder that holds the help document
+    // (the database's); none or empty: the working directory.
+    explicit HelpWindowHolder(QWidget* owner,
+                              std::function<std::filesystem::path()> folder = nullptr);
     ~HelpWindowHolder();
     HelpWindowHolder(const HelpWindowHolder&) = delete;
     HelpWindowHolder& operator=(const HelpWindowHolder&) = delete;
@@ -33,6 +39,7 @@ public:
 
 private:
     QWidget* owner_;
+    std::function<std::filesystem::path()> folder_;
     QPointer<HelpScreen> window_;
 };
 

@@ -21,7 +21,7 @@ QString Quoted(const QString& text) {
 
 QString AddedLine(const importer::ImportedType& type) {
     return QStringLiteral("Добавлен тип светильника %1: %2.")
-        .arg(type.number)
+        .arg(type.position.Number())
         .arg(Quoted(Utf8(type.displayName)));
 }
 

@@ -78,7 +78,7 @@ void Zorvel::BindEvents() {
 void Zorvel::SetCatalogue(LuminaireCatalogue catalogue) {
     catalogue_ = std::move(catalogue);
     photometryCache_.Clear();
-    WatchWorkingCatalogue(); // the catalogue listed is the working directory's
+    WatchWorkingCatalogue(); // the catalogue listed is the database's
     const QSignalBlocker blocker(c_.Luminame);
     c_.Luminame->clear();
     for (const CatalogueRow& row : catalogue_) {

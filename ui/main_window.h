@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/files/catalogue.h"
 #include "db/files/luminaire_files.h"
+#include "db/files/type_position.h"
 #include "design/design_view.h"
 #include "design/photometry_cache.h"
 #include "ui/help_window_holder.h"
@@ -91,14 +92,14 @@ private:
     void SetUpImport();
     void OnImportFinished(const ImportOutcome& outcome);
     bool WorkInUserDatabase();
-    void ListCatalogueWithNewType(int number);
+    void ListCatalogueWithNewType(TypePosition position);
     // The catalogue read again while running (main_window_catalogue.cpp).
     void SetUpCatalogueWatch();
     void WatchWorkingCatalogue();
     void OnCatalogueChangedOnDisk();
     // Lists `catalogue`, keeping the loaded type chosen where it now stands (or forgetting it
-    // when it is gone), then selects type `newTypeNumber` (from 1; 0: none).
-    void RelistCatalogue(LuminaireCatalogue catalogue, int newTypeNumber);
+    // when it is gone), then selects `newType` when set.
+    void RelistCatalogue(LuminaireCatalogue catalogue, std::optional<TypePosition> newType);
     void ForgetLoadedType();
 
     void OnDimensLostFocus();
@@ -135,8 +136,9 @@ private:
     // The photometry of the type last shown in the design window.
     design::TypePhotometryCache photometryCache_;
 
-    // The program's one help window, when it exists (it may exist hidden).
-    HelpWindowHolder helpWindow_{this};
+    // The program's one help window, when it exists (it may exist hidden); it reads the help
+    // document from the database's folder.
+    HelpWindowHolder helpWindow_{this, [this] { return database_.folder; }};
 
     Database database_{".", {}};
     ImportRunner* importRunner_ = nullptr;         // a child of the window

@@ -45,10 +45,10 @@ void Zorvel::OnCatalogueChangedOnDisk() {
     } catch (const DatabaseError&) {
         return; // being edited by hand, or broken: the list the user sees still holds
     }
-    RelistCatalogue(std::move(catalogue), 0);
+    RelistCatalogue(std::move(catalogue), std::nullopt);
 }
 
-void Zorvel::RelistCatalogue(LuminaireCatalogue catalogue, int newTypeNumber) {
+void Zorvel::RelistCatalogue(LuminaireCatalogue catalogue, std::optional<TypePosition> newType) {
     std::optional<std::size_t> found;
     if (loadedPosition_ >= 0) {
         found = PositionOfSameType(catalogue_[std::size_t(loadedPosition_)], catalogue);
@@ -62,8 +62,8 @@ void Zorvel::RelistCatalogue(LuminaireCatalogue catalogue, int newTypeNumber) {
     } else if (loadedPosition_ >= 0) {
         ForgetLoadedType();
     }
-    if (newTypeNumber >= 1 && newTypeNumber <= c_.Luminame->count()) {
-        c_.Luminame->setCurrentIndex(newTypeNumber - 1); // its Click loads the type
+    if (newType && newType->index < static_cast<std::size_t>(c_.Luminame->count())) {
+        c_.Luminame->setCurrentIndex(static_cast<int>(newType->index)); // its Click loads it
     }
 }
 

@@ -55,7 +55,7 @@ void Zorvel::OnImportFinished(const ImportOutcome& outcome) {
     bool switched = false;
     if (!outcome.added.empty()) {
         switched = WorkInUserDatabase();
-        ListCatalogueWithNewType(outcome.added.front().number);
+        ListCatalogueWithNewType(outcome.added.front().position);
     }
     const ImportMessage message = DescribeImport(outcome, importDatabase_.folder, switched);
     ShowMessage(this, message.title, message.text,
@@ -74,13 +74,13 @@ bool Zorvel::WorkInUserDatabase() {
 
 // The catalogue read again, then the new type selected as the user would select it (which loads
 // its files and its first lamp).
-void Zorvel::ListCatalogueWithNewType(int number) {
+void Zorvel::ListCatalogueWithNewType(TypePosition position) {
     LuminaireCatalogue catalogue;
     if (!ReadOrReportBrokenDatabase(
             this, [this, &catalogue] { catalogue = LoadCatalogue(database_.folder); })) {
         return;
     }
-    RelistCatalogue(std::move(catalogue), number);
+    RelistCatalogue(std::move(catalogue), position);
 }
 
 } // namespace zorvel

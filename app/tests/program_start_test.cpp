@@ -53,7 +53,8 @@ private slots:
         Zorvel window;
         std::ostringstream errors;
         QVERIFY(StartProgram(window, Parse({"lamps/downlight.ldt"}), ProcessEnvironment(), errors));
-        QVERIFY(SameFolder(std::filesystem::current_path(), fixture.userFolder()));
+        QVERIFY(SameFolder(window.database().folder, fixture.userFolder()));
+        QVERIFY(SameFolder(std::filesystem::current_path(), start)); // the start stays put
         QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), std::size_t(1), 30'000);
         QVERIFY2(catcher.messages().front().text.startsWith(
                      QStringLiteral("Добавлен тип светильника 9: ")),

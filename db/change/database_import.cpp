@@ -110,8 +110,7 @@ void RefuseSamePhotometry(const std::filesystem::path& databaseFolder,
         for (const auto& kept :
              KeptPhotometricFiles(databaseFolder, catalogue[position].TableFile)) {
             if (BytesOfSize(kept, bytes.size()) == bytes) {
-                throw SamePhotometryError(static_cast<int>(position),
-                                          catalogue[position].DisplayName,
+                throw SamePhotometryError(TypePosition{position}, catalogue[position].DisplayName,
                                           text::PathText(kept.filename()));
             }
         }
@@ -120,14 +119,14 @@ void RefuseSamePhotometry(const std::filesystem::path& databaseFolder,
 
 } // namespace
 
-SamePhotometryError::SamePhotometryError(int position, const std::string& displayName,
+SamePhotometryError::SamePhotometryError(TypePosition position, const std::string& displayName,
                                          const std::string& keptFile)
     : DatabaseError(
-          text::Bilingual{"type " + std::to_string(position + 1) + " (\"" + displayName +
+          text::Bilingual{"type " + std::to_string(position.Number()) + " (\"" + displayName +
                               "\") was made from the same photometric file; it keeps it as " +
                               std::string(DatabaseFolderName) + "/" + keptFile,
                           "этот фотометрический файл уже добавлен: из него сделан тип " +
-                              std::to_string(position + 1) + " («" + displayName + "»)"}),
+                              std::to_string(position.Number()) + " («" + displayName + "»)"}),
       position_(position) {}
 
 AddedLuminaireType AddLuminaireType(const std::filesystem::path& databaseFolder,
@@ -181,7 +180,7 @@ AddedLuminaireType AddLuminaireType(const std::filesystem::path& databaseFolder,
                   {"the catalogue's layout cannot be extended safely; add the type by hand (see "
                    "the database format)",
                    "каталог устроен так, что новый тип нельзя надёжно дописать"});
-    return {static_cast<int>(catalogue.size() - 1), names.table, names.lamps, names.picture,
+    return {TypePosition{catalogue.size() - 1}, names.table, names.lamps, names.picture,
             photometricFile};
 }
 

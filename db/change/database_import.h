@@ -3,6 +3,7 @@
 #include "calc/factor_rows.h"
 #include "calc/lamp.h"
 #include "db/files/database_error.h"
+#include "db/files/type_position.h"
 
 #include <filesystem>
 #include <string>
@@ -31,16 +32,17 @@ struct NewLuminaireType {
 // one a new type would keep: the file was imported before.
 class SamePhotometryError : public DatabaseError {
 public:
-    SamePhotometryError(int position, const std::string& displayName, const std::string& keptFile);
-    int position() const { return position_; } // the type's place in the list, from 0
+    SamePhotometryError(TypePosition position, const std::string& displayName,
+                        const std::string& keptFile);
+    TypePosition position() const { return position_; } // of the type that keeps the file
 
 private:
-    int position_;
+    TypePosition position_;
 };
 
 // What AddLuminaireType added.
 struct AddedLuminaireType {
-    int position = 0;      // the new type's place in the list, counted from 0 (the last one)
+    TypePosition position; // the new type's place in the list (the last one)
     std::string tableFile; // the new files' names inside "Dbase", as the catalogue names them
     std::string lampFile;
     std::string pictureFile;

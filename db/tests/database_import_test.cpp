@@ -70,7 +70,7 @@ TEST_P(ImportCatalogueLayouts, KeepTheUsersBytes) {
 
     EXPECT_EQ(test::FileBytes(folder.path() / CatalogueFileName), c.after);
     EXPECT_EQ(test::FileBytes(folder.path() / "zorvel.ini.bak"), c.before);
-    EXPECT_EQ(added.position, static_cast<int>(old.size()));
+    EXPECT_EQ(added.position.index, old.size());
     EXPECT_EQ(added.tableFile, "NEWTYPE.TBL");
     EXPECT_EQ(added.lampFile, "NEWTYPE.LMP");
     EXPECT_EQ(added.pictureFile, "NEWTYPE.JPG");
@@ -116,7 +116,7 @@ TEST(AddLuminaireType, NewTypeReadsBackThroughTheProgramsReaders) {
 
     const LuminaireCatalogue catalogue = LoadCatalogue(folder.path());
     ASSERT_EQ(catalogue.size(), 2u);
-    const CatalogueRow& row = catalogue[static_cast<std::size_t>(added.position)];
+    const CatalogueRow& row = catalogue[added.position.index];
     EXPECT_EQ(row.DisplayName, type.displayName);
     EXPECT_DOUBLE_EQ(row.AvgToMinRatio, type.avgToMinRatio);
 
@@ -149,7 +149,7 @@ TEST(AddLuminaireType, SecondImportGetsNewNamesAndTheBackupFollows) {
     const std::string afterFirst = test::FileBytes(folder.path() / CatalogueFileName);
     const AddedLuminaireType second = AddLuminaireType(folder.path(), GoodType());
     EXPECT_EQ(second.tableFile, "NEWTYPE1.TBL");
-    EXPECT_EQ(second.position, 1);
+    EXPECT_EQ(second.position.index, 1u);
     EXPECT_EQ(test::FileBytes(folder.path() / "zorvel.ini.bak"), afterFirst);
     EXPECT_EQ(LoadCatalogue(folder.path()).size(), 2u);
 }
@@ -201,7 +201,7 @@ TEST(AddLuminaireType, SamePhotometryIsRefusedUnlessAllowed) {
         AddLuminaireType(folder.path(), type);
         ADD_FAILURE() << "the same photometric file was imported twice";
     } catch (const SamePhotometryError& error) {
-        EXPECT_EQ(error.position(), 1);
+        EXPECT_EQ(error.position().index, 1u);
         EXPECT_NE(std::string(error.what()).find("NEWTYPE.LDT"), std::string::npos) << error.what();
         EXPECT_EQ(error.russianReason(),
                   "этот фотометрический файл уже добавлен: из него сделан тип 2 («Новый 2x36»)");

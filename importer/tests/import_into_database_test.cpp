@@ -65,7 +65,7 @@ TEST_F(ImportIntoDatabaseTest, AFolderWithoutACatalogueGetsTheBundledDatabaseFir
     EXPECT_EQ(done.files[0].cause, RefusalCause::File);
     ASSERT_TRUE(done.files[1].added);
     const std::size_t bundledTypes = LoadCatalogue(bundled()).size();
-    EXPECT_EQ(done.files[1].added->number, static_cast<int>(bundledTypes) + 1);
+    EXPECT_EQ(done.files[1].added->position.Number(), bundledTypes + 1);
     EXPECT_EQ(LoadCatalogue(database().folder).size(), bundledTypes + 1);
 }
 
@@ -87,7 +87,7 @@ TEST_F(ImportIntoDatabaseTest, AFollowingDatabaseIsBroughtUpToDateBeforeTheTypeG
     EXPECT_FALSE(done.databaseCreated);
     EXPECT_TRUE(done.bundledUpdated);
     ASSERT_TRUE(done.files[0].added);
-    EXPECT_EQ(done.files[0].added->number, static_cast<int>(catalogue.size()) + 1);
+    EXPECT_EQ(done.files[0].added->position.Number(), catalogue.size() + 1);
 }
 
 TEST_F(ImportIntoDatabaseTest, AFailedUpdateRefusesEveryFileAndChangesNothing) {

@@ -62,7 +62,7 @@ TEST(ImportLuminaireType, ReportsWhatTheProgramReadsBack) {
     const ImportedType imported = ImportLuminaireType(database.path(), request, StandInPicture);
 
     const LuminaireCatalogue catalogue = LoadCatalogue(database.path());
-    ASSERT_EQ(imported.number, static_cast<int>(catalogue.size()));
+    ASSERT_EQ(imported.position.Number(), catalogue.size()); // the last type
     const CatalogueRow& row = catalogue.back();
     // The EULUMDAT company line and luminaire number.
     EXPECT_EQ(imported.displayName, "Zorvel test fixture ZT-ldt_lamp_sets");
@@ -82,8 +82,8 @@ TEST(ImportLuminaireType, ReportsWhatTheProgramReadsBack) {
     EXPECT_THROW(ImportLuminaireType(database.path(), request, StandInPicture), ImportError);
     EXPECT_EQ(Snapshot(database.path()), before);
     request.again = true;
-    EXPECT_EQ(ImportLuminaireType(database.path(), request, StandInPicture).number,
-              imported.number + 1);
+    EXPECT_EQ(ImportLuminaireType(database.path(), request, StandInPicture).position.index,
+              imported.position.index + 1);
 
     const LampList lamps = ReadLampList(LuminaireFilePath(row.LampFile, database.path()));
     ASSERT_EQ(lamps.size(), imported.lamps.size());

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Run under Xvfb by check_package.sh: starts the unpacked program as the menu does (in the
 # user's home, which holds no database) for each place the user's database may be, waits for the
-# main window, and checks the folder the program runs in and the window's class (which must
-# match the desktop entry's).
+# main window, and checks the database the program reads (the folder whose catalogue it
+# watches for changes) and the window's class (which must match the desktop entry's).
 # Usage: menu_start_test.sh ROOT PROGRAM WM_CLASS
 set -euo pipefail
 root=$1
@@ -14,8 +14,29 @@ bundled=$(realpath "$root/usr/share/zorvel")
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# The inodes, in hexadecimal, of what process $1 watches with inotify.
+watched_inodes() {
+    local fd
+    for fd in /proc/"$1"/fd/*; do
+        [[ $(readlink "$fd" 2>/dev/null) == anon_inode:inotify ]] || continue
+        sed -n 's/.* ino:\([0-9a-f]*\) .*/\1/p' "/proc/$1/fdinfo/${fd##*/}"
+    done
+}
+
+# Whether process $1 watches folder $2 (the program watches its database's folder).
+watches() {
+    local inode
+    inode=$(printf '%x' "$(stat -c %i "$2")")
+    for _ in $(seq 1 50); do
+        watched_inodes "$1" | grep -qx "$inode" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts the program in folder $2 with the given environment (env's -u NAME and NAME=VALUE...)
-# and checks that its main window shows, that it runs in $1 and that its window's class is right.
+# and checks that its main window shows, that it reads the database in $1, that it stays in
+# the folder it was started in and that its window's class is right.
 start_in() {
     local expected=$1 start=$2 pid id cwd class
     shift 2
@@ -31,8 +52,9 @@ start_in() {
     if [[ -z $id ]]; then
         fail "main window did not show (expected in $expected)"
     else
+        watches "$pid" "$expected" || fail "program does not read the database in $expected"
         cwd=$(readlink "/proc/$pid/cwd")
-        [[ $cwd == "$expected" ]] || fail "program runs in $cwd, not in $expected"
+        [[ $cwd == "$(realpath "$start")" ]] || fail "program left $start for $cwd"
         # WM_CLASS(STRING) = "instance", "class"
         class=$(xprop -id "$id" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
         [[ $class == "$wm_class" ]] || fail "window class is '$class', the entry says '$wm_class'"

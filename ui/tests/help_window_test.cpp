@@ -21,6 +21,8 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <filesystem>
+
 using namespace zorvel;
 
 namespace {
@@ -68,6 +70,23 @@ private slots:
     void init() {
         QSettings store = Store();
         store.clear();
+    }
+
+    // The help document comes from the database's folder, whatever the working directory
+    // holds; a message names it by its bare name.
+    void documentReadFromTheDatabaseFolder() {
+        WorkingFolder working(false);
+        QTemporaryDir database;
+        QVERIFY(QFile::copy(SourceDocument, database.filePath(QStringLiteral("zorvelhelp.rtf"))));
+        HelpWindowHolder holder(
+            nullptr, [&] { return std::filesystem::path(database.path().toStdString()); });
+        const QString text = Viewer(holder.Ensure())->toPlainText();
+        QVERIFY2(!text.contains(QStringLiteral("zorvelhelp.rtf")), qPrintable(text.left(200)));
+        QVERIFY(text.size() > 1000);
+
+        HelpWindowHolder elsewhere(nullptr, [] { return std::filesystem::path("no-such-folder"); });
+        QCOMPARE(Viewer(elsewhere.Ensure())->toPlainText(),
+                 QString::fromUtf8("Файл справки «zorvelhelp.rtf» не найден."));
     }
 
     void layout() {
