@@ -2,7 +2,8 @@
 
 // The room's plan to scale: the walls, the luminaires as their luminous outlines in their
 // rows, dimension lines for the spacings and the distances to the walls, the calculation
-// points coloured by illuminance with the minimum marked, and a scale bar.
+// points coloured by illuminance with the minimum marked, and a scale bar. Its labels are
+// placed before it is painted (LayOutRoomPlan), so that none covers a luminaire or a tick.
 
 #include <QFont>
 #include <QLineF>
@@ -43,8 +44,9 @@ struct RoomPlanLayout {
     bool roundLuminaires = false;
     QRectF minimumMark;  // the ring round the point of least illuminance; empty: none
     QString minimumText; // "Eмин … лк"
-    QRectF minimumLabel; // in the room beside the ring, on no luminaire; else beside
-                         // the plan, on the legend's line
+    // In the room beside the ring, on no luminaire; in a crowded plan beside the plan, on
+    // the line of the legend or of the scale bar, after a ring of its own.
+    QRectF minimumLabel;
     bool minimumLabelBesidePlan = false;
     std::vector<PlanDimension> dimensions;
     QRectF scaleBar;    // under the room at its right
