@@ -26,11 +26,7 @@ bool StartProgram(Zorvel& window, const CommandLine& commandLine, const Environm
         errors << NoDatabaseText(choice.looked) << std::flush;
     }
 
-    if (!StartUp(window)) {
-        return false;
-    }
-    window.ImportPhotometricFiles(CommandLineFiles(commandLine, startFolder));
-    return true;
+    return StartUp(window, CommandLineFiles(commandLine, startFolder));
 }
 
 QStringList CommandLineFiles(const CommandLine& commandLine,

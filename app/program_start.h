@@ -25,10 +25,10 @@ bool HandedToRunningWindow(const CommandLine& commandLine);
 // What the program does between its command line and its event loop: gives `window` the
 // database it runs on (see database_folder.h; when there is none, it says on `errors` where it
 // looked and leaves the window on the working directory, so that start-up reports the missing
-// database), brings a
-// user's database that follows the bundled one up to date, starts up `window`, then imports the
-// files named on the command line, relative to the folder the program was started in. False when
-// start-up failed and the program ends.
+// database), brings a user's database that follows the bundled one up to date, starts up
+// `window` and imports the files named on the command line, relative to the folder the program
+// was started in, as soon as the window shows (see start_up.h: a tip window open at start does
+// not hold the import up). False when start-up failed and the program ends.
 bool StartProgram(Zorvel& window, const CommandLine& commandLine, const Environment& environment,
                   std::ostream& errors);
 

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace zorvel::pictures {
 
@@ -225,32 +225,15 @@ void DrawCompactScale(QPainter& painter, const PolarLayout& layout, double outer
               text, font, LabelColour);
 }
 
-// The larger diagram names the unit at the top left and every circle that has room, just above
-// the horizontal axis to the right, where luminaires send the least light.
+// The larger diagram names the unit at the top left and the circles of LayOutCircleValues.
 void DrawCircleValues(QPainter& painter, const PolarLayout& layout, double step, int circles) {
     const QFont font = LabelFont(layout, false);
     const QFontMetricsF metrics(font);
     DrawLabel(painter,
               QPointF(layout.topStrip.left(), layout.topStrip.bottom() - metrics.descent() - 2),
               QString::fromUtf8("кд/клм"), font, LabelColour);
-    const double unitRight =
-        layout.topStrip.left() + metrics.horizontalAdvance(QString::fromUtf8("кд/клм"));
-    // Each label lies left of the last one drawn, not touching it.
-    double freeUpTo = std::numeric_limits<double>::infinity();
-    const double baseline = layout.centre.y() - metrics.descent() - 2;
-    for (int i = circles; i >= 1; --i) {
-        const QString label = NumberLabel(step * i);
-        const double width = metrics.horizontalAdvance(label);
-        const double x = std::min(layout.centre.x() + layout.radius * i / circles - width / 2,
-                                  layout.topStrip.right() - width);
-        // In the half diagram the values share the top strip with the unit.
-        const bool clearOfUnit = !layout.halfCircle || x > unitRight + metrics.averageCharWidth();
-        if (x + width + metrics.averageCharWidth() > freeUpTo || x < layout.centre.x() + 2 ||
-            !clearOfUnit) {
-            continue;
-        }
-        DrawLabel(painter, QPointF(x, baseline), label, font, LabelColour);
-        freeUpTo = x;
+    for (const CircleValue& value : LayOutCircleValues(layout, step, circles)) {
+        DrawLabel(painter, value.baseline, value.text, font, LabelColour);
     }
 }
 
@@ -274,6 +257,50 @@ double GridStep(double peak) {
         }
         decade *= 10;
     }
+}
+
+std::vector<CircleValue> LayOutCircleValues(const PolarLayout& layout, double step, int circles) {
+    const QFontMetricsF metrics(LabelFont(layout, false));
+    const double unitRight =
+        layout.topStrip.left() + metrics.horizontalAdvance(QString::fromUtf8("кд/клм"));
+    const double gap = metrics.averageCharWidth();
+    const double baseline = layout.centre.y() - metrics.descent() - 2;
+    // Each circle's label, centred on where the circle crosses the axis and kept inside the box.
+    std::vector<CircleValue> all;
+    for (int i = 1; i <= circles; ++i) {
+        CircleValue value;
+        value.circle = i;
+        value.text = NumberLabel(step * i);
+        const double width = metrics.horizontalAdvance(value.text);
+        const double x = std::min(layout.centre.x() + layout.radius * i / circles - width / 2,
+                                  layout.topStrip.right() - width);
+        value.baseline = QPointF(x, baseline);
+        value.box = QRectF(x, baseline - metrics.ascent(), width, metrics.height());
+        all.push_back(value);
+    }
+    // Every circle, else every second one, and so on, counted inward from the outer circle, so
+    // that the labelled values keep one step; labels that would reach left of the vertical axis
+    // or (in the half diagram) into the unit are left off at the inner end only.
+    for (int stride = 1; stride <= circles; ++stride) {
+        std::vector<CircleValue> chosen;
+        bool apart = true;
+        for (int i = circles; i >= 1 && apart; i -= stride) {
+            const CircleValue& value = all[std::size_t(i - 1)];
+            const double x = value.box.left();
+            const bool clearOfUnit = !layout.halfCircle || x > unitRight + gap;
+            if (x < layout.centre.x() + 2 || !clearOfUnit) {
+                break; // so is every label further in
+            }
+            apart = chosen.empty() || value.box.right() + gap <= chosen.back().box.left();
+            if (apart) {
+                chosen.push_back(value);
+            }
+        }
+        if (apart) {
+            return chosen;
+        }
+    }
+    return {};
 }
 
 PolarLayout LayOutPolarDiagram(QSizeF box, bool halfCircle) {

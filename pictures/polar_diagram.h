@@ -10,6 +10,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
+
+#include <vector>
 
 namespace zorvel::pictures {
 
@@ -28,6 +31,20 @@ struct PolarLayout {
     QRectF firstLegend;    // bottom left: the C0-C180 entry
     QRectF secondLegend;   // bottom right: the C90-C270 entry
 };
+
+// A grid circle's value written on the larger diagram, just above the horizontal axis to the
+// right of the centre, where luminaires send the least light.
+struct CircleValue {
+    int circle = 0; // from 1, the innermost
+    QString text;   // the value in cd/klm by the regional settings
+    QPointF baseline;
+    QRectF box; // the text's extent
+};
+
+// The circles' values of a larger diagram with grid `step` and `circles` circles, from the
+// outer circle inward: every circle when the labels fit side by side, else every second one
+// (or third, ...) so that the written values keep an even step. None may touch another.
+std::vector<CircleValue> LayOutCircleValues(const PolarLayout& layout, double step, int circles);
 
 // The layout of a diagram of `box` pixels; `halfCircle` as PolarLayout's.
 PolarLayout LayOutPolarDiagram(QSizeF box, bool halfCircle);

@@ -18,15 +18,15 @@ namespace {
 const QString PrintTitle = QStringLiteral("Печать");
 const QString SavePdfTitle = QStringLiteral("Сохранение в PDF");
 
-// No printer to print on: offers the PDF file instead. True when the user wants it.
-bool OfferPdfInsteadOfPrinter(QWidget* owner) {
+} // namespace
+
+bool OfferPdfInsteadOfPrinter(QWidget* owner, const QString& document) {
     return AskWithStop(owner, PrintTitle,
-                       QStringLiteral("Принтер не установлен, поэтому отчет нельзя напечатать.\n"
-                                      "Сохранить отчет в файл PDF?"),
+                       QStringLiteral("Принтер не установлен, поэтому %1 нельзя напечатать.\n"
+                                      "Сохранить %1 в файл PDF?")
+                           .arg(document),
                        QStringLiteral("Сохранить..."), QStringLiteral("Отмена"));
 }
-
-} // namespace
 
 ReportEnvironment ReportEnvironment::System() {
     ReportEnvironment environment;
@@ -89,7 +89,7 @@ void PrintCalculationReport(QWidget* owner, const ReportData& data, bool toPrint
 
     if (toPrinter) {
         if (printer == nullptr) {
-            if (OfferPdfInsteadOfPrinter(owner)) {
+            if (OfferPdfInsteadOfPrinter(owner, QStringLiteral("отчет"))) {
                 SaveReportAsPdf(owner, data, environment);
             }
             return;

@@ -38,6 +38,10 @@ void PrintCalculationReport(QWidget* owner, const ReportData& data, bool toPrint
 // drawn through the same print surface; tells the user when the file cannot be written.
 void SaveReportAsPdf(QWidget* parent, const ReportData& data, const ReportEnvironment& environment);
 
+// No printer to print on: asks whether to save the document as a PDF file instead, naming it by
+// `document` ("отчет", "проект"). True when the user wants the file.
+bool OfferPdfInsteadOfPrinter(QWidget* owner, const QString& document);
+
 // The save dialog of "Сохранить в PDF...": a PDF file name, ".pdf" added when no suffix is
 // typed, overwriting confirmed by the user; empty when cancelled.
 QString ChoosePdfFileName(QWidget* parent);

@@ -7,8 +7,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QTransform>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace zorvel {
 
@@ -88,36 +92,6 @@ void DrawPoints(QPainter& painter, const PlanMapping& map, const design::RoomDes
         QRectF(map.At(grid.areaStartX, grid.areaEndY), map.At(grid.areaEndX, grid.areaStartY)));
 }
 
-void DrawMinimum(QPainter& painter, const PlanMapping& map, const design::RoomDesign& room,
-                 double textHeight) {
-    if (!room.pointCheck) {
-        return;
-    }
-    const QPointF at = map.At(room.pointCheck->minimumAt.x, room.pointCheck->minimumAt.y);
-    const double radius = textHeight * 0.6;
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, textHeight * 0.35));
-    painter.drawEllipse(at, radius, radius);
-    painter.setPen(QPen(QColor(200, 0, 0), textHeight * 0.18));
-    painter.drawEllipse(at, radius, radius);
-    const QString label =
-        QStringLiteral("Eмин %1 лк")
-            .arg(QString::fromStdString(WholeNumberText(room.pointCheck->minimum)));
-    QRectF box = painter.fontMetrics().boundingRect(label).toRectF();
-    box.moveTopLeft(at + QPointF(radius * 1.2, radius * 0.4));
-    if (box.right() > map.Room().right()) {
-        box.moveRight(at.x() - radius * 1.2);
-    }
-    if (box.bottom() > map.Room().bottom()) {
-        box.moveBottom(at.y() - radius * 0.4);
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 220));
-    painter.drawRect(box.adjusted(-2, 0, 2, 0));
-    painter.setPen(QColor(200, 0, 0));
-    painter.drawText(box, Qt::AlignCenter, label);
-}
-
 // The luminous opening in the plan, m: its length lies along the C90-C270 plane, which runs
 // along the rows when C0 points across them.
 QSizeF OutlineMetres(const design::DesignView& view, bool& round) {
@@ -133,18 +107,132 @@ QSizeF OutlineMetres(const design::DesignView& view, bool& round) {
     return {DefaultOutlineMetres, DefaultOutlineMetres};
 }
 
-void DrawLuminaires(QPainter& painter, const PlanMapping& map, const design::DesignView& view) {
-    bool round = false;
-    const QSizeF outline = OutlineMetres(view, round);
+void LayOutLuminaires(RoomPlanLayout& layout, const PlanMapping& map,
+                      const design::DesignView& view) {
+    const QSizeF outline = OutlineMetres(view, layout.roundLuminaires);
     // At least a few pixels, so that a small downlight in a large hall still shows.
     const double w = std::max(outline.width() * map.Scale(), 4.0);
     const double h = std::max(outline.height() * map.Scale(), 4.0);
-    painter.setPen(QPen(Qt::black, std::max(1.0, map.Scale() * 0.02)));
-    painter.setBrush(QColor(255, 255, 255));
     for (const design::PlanPoint& p : view.room.luminairePositions) {
         const QPointF centre = map.At(p.x, p.y);
-        const QRectF shape(centre.x() - w / 2, centre.y() - h / 2, w, h);
-        if (round) {
+        layout.luminaires.emplace_back(centre.x() - w / 2, centre.y() - h / 2, w, h);
+    }
+}
+
+// Whether `box` lies on none of the luminaires, with a little air round each.
+bool ClearOfLuminaires(const RoomPlanLayout& layout, const QRectF& box, double air) {
+    return std::none_of(layout.luminaires.begin(), layout.luminaires.end(),
+                        [&](const QRectF& luminaire) {
+                            return luminaire.adjusted(-air, -air, air, air).intersects(box);
+                        });
+}
+
+// The label of the least illuminance goes beside its ring, at the first of the places round it
+// (nearest first) that lies inside the room and on no luminaire. Where every place is taken (a
+// dense layout), it goes beside the plan after a ring of its own, at the first place on the
+// lines of the scale bar and the legend that is free and inside `area`.
+void LayOutMinimum(RoomPlanLayout& layout, const PlanMapping& map, const design::RoomDesign& room,
+                   const QRectF& area, double wallPen) {
+    if (!room.pointCheck) {
+        return;
+    }
+    const QPointF at = map.At(room.pointCheck->minimumAt.x, room.pointCheck->minimumAt.y);
+    const double radius = layout.textHeight * 0.6;
+    const double ring = layout.textHeight * 0.35 / 2; // half the white rim under the red ring
+    layout.minimumMark = QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius)
+                             .adjusted(-ring, -ring, ring, ring);
+    layout.minimumText =
+        QStringLiteral("Eмин %1 лк")
+            .arg(QString::fromStdString(WholeNumberText(room.pointCheck->minimum)));
+    const QFontMetricsF metrics(layout.font);
+    // The drawn box is 2 units wider than the text on each side.
+    const QSizeF size(metrics.horizontalAdvance(layout.minimumText) + 4, metrics.height());
+    const double wall = wallPen / 2 + 1;
+    const QRectF inside = map.Room().adjusted(wall, wall, -wall, -wall);
+    const double air = std::max(1.0, layout.textHeight * 0.1);
+    for (const double distance : {1.2, 2.0, 3.5, 5.5}) {
+        const double d = radius * distance;
+        const double lift = radius * 0.4;
+        const double w = size.width();
+        const double h = size.height();
+        // Right below (where the eye looks first), right above, left below, left above, then
+        // straight right, left, below and above.
+        const std::array<QPointF, 8> corners = {
+            at + QPointF(d, lift),      at + QPointF(d, -lift - h),
+            at + QPointF(-d - w, lift), at + QPointF(-d - w, -lift - h),
+            at + QPointF(d, -h / 2),    at + QPointF(-d - w, -h / 2),
+            at + QPointF(-w / 2, d),    at + QPointF(-w / 2, -d - h)};
+        for (const QPointF& corner : corners) {
+            const QRectF box(corner, size);
+            if (inside.contains(box) && !box.intersects(layout.minimumMark) &&
+                ClearOfLuminaires(layout, box, air)) {
+                layout.minimumLabel = box;
+                return;
+            }
+        }
+    }
+    // Beside the plan, after a ring of its own that stands for the one on the plan.
+    layout.minimumLabelBesidePlan = true;
+    const double th = layout.textHeight;
+    const double ringSpace = 2 * radius + th * 0.4;
+    // As high as the ring with its white rim.
+    const QSizeF withRing(size.width() + ringSpace, std::max(size.height(), 2 * radius + 2 * ring));
+    const double legendMiddle = layout.legendBar.center().y();
+    const double scaleMiddle = layout.scaleBar.center().y();
+    const QRectF taken[] = {layout.scaleBar, layout.scaleLabel, layout.legendBar,
+                            layout.legendLabel};
+    // The top-left corners of the ring and label together: after the legend, before it, at
+    // the room's left on the scale bar's line, left of the scale bar's length.
+    const QPointF places[] = {
+        QPointF(layout.legendLabel.right() + th, legendMiddle - withRing.height() / 2),
+        QPointF(layout.legendBar.left() - th * 0.6 - withRing.width(),
+                legendMiddle - withRing.height() / 2),
+        QPointF(layout.room.left(), scaleMiddle - withRing.height() / 2),
+        QPointF(layout.scaleLabel.left() - th - withRing.width(),
+                scaleMiddle - withRing.height() / 2)};
+    QRectF chosen(places[0], withRing);
+    for (const QPointF& place : places) {
+        const QRectF box(place, withRing);
+        if (area.contains(box) &&
+            std::none_of(std::begin(taken), std::end(taken),
+                         [&](const QRectF& part) { return part.intersects(box); })) {
+            chosen = box;
+            break;
+        }
+    }
+    layout.minimumLabel = chosen.adjusted(ringSpace, 0, 0, 0);
+}
+
+void DrawMinimum(QPainter& painter, const RoomPlanLayout& layout) {
+    if (layout.minimumMark.isEmpty()) {
+        return;
+    }
+    const double radius = layout.textHeight * 0.6;
+    const auto ringAt = [&](QPointF centre) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, layout.textHeight * 0.35));
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(QPen(QColor(200, 0, 0), layout.textHeight * 0.18));
+        painter.drawEllipse(centre, radius, radius);
+    };
+    ringAt(layout.minimumMark.center());
+    if (layout.minimumLabelBesidePlan) {
+        ringAt(QPointF(layout.minimumLabel.left() - layout.textHeight * 0.4 - radius,
+                       layout.minimumLabel.center().y()));
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 220));
+        painter.drawRect(layout.minimumLabel);
+    }
+    painter.setPen(QColor(200, 0, 0));
+    painter.drawText(layout.minimumLabel, Qt::AlignCenter, layout.minimumText);
+}
+
+void DrawLuminaires(QPainter& painter, const RoomPlanLayout& layout, double scale) {
+    painter.setPen(QPen(Qt::black, std::max(1.0, scale * 0.02)));
+    painter.setBrush(QColor(255, 255, 255));
+    for (const QRectF& shape : layout.luminaires) {
+        if (layout.roundLuminaires) {
             painter.drawEllipse(shape);
         } else {
             painter.drawRect(shape);
@@ -152,32 +240,67 @@ void DrawLuminaires(QPainter& painter, const PlanMapping& map, const design::Des
     }
 }
 
-// A dimension line from `from` to `to` (painter units) with ticks and its length in metres
-// written along it.
-void DrawDimension(QPainter& painter, QPointF from, QPointF to, double metres, bool vertical,
-                   double tick, std::string_view decimalSeparator) {
-    painter.setPen(QPen(QColor(40, 40, 40), 1));
-    painter.drawLine(from, to);
-    const QPointF across = vertical ? QPointF(tick, 0) : QPointF(0, tick);
-    painter.drawLine(from - across, from + across);
-    painter.drawLine(to - across, to + across);
-    const QString text = QString::fromStdString(ShortDecimals(metres, 2, decimalSeparator));
-    const QPointF middle = (from + to) / 2;
-    painter.save();
-    painter.translate(middle);
-    if (vertical) {
-        painter.rotate(-90);
+// Which end a dimension's text goes beyond when it does not fit between the ticks: the end
+// towards the room's middle, where nothing else is written.
+enum class OutsideEnd { BeforeFrom, AfterTo };
+
+// The painter's coordinates of a dimension line from `from` to `to`: x along the line, y across
+// it with the text's side negative (above a horizontal line, left of an upright one).
+QTransform AlongDimension(QPointF from, QPointF to) {
+    QTransform transform;
+    transform.translate(from.x(), from.y());
+    transform.rotate(std::atan2(to.y() - from.y(), to.x() - from.x()) * 180 / std::numbers::pi);
+    return transform;
+}
+
+// The text's baseline on the dimension line's own axes (see AlongDimension).
+QPointF DimensionTextOrigin(double length, double textWidth, double tick, OutsideEnd outside) {
+    const double pad = tick * 0.6;
+    double x = (length - textWidth) / 2;
+    if (textWidth + 2 * pad > length) {
+        x = outside == OutsideEnd::AfterTo ? length + pad : -pad - textWidth;
     }
+    return {x, -tick * 0.6};
+}
+
+PlanDimension LayOutDimension(const QFont& font, QPointF from, QPointF to, double metres,
+                              double tick, OutsideEnd outside, std::string_view decimalSeparator) {
+    PlanDimension dimension;
+    dimension.from = from;
+    dimension.to = to;
+    dimension.text = QString::fromStdString(ShortDecimals(metres, 2, decimalSeparator));
+    const QTransform along = AlongDimension(from, to);
+    const double length = QLineF(from, to).length();
+    dimension.ticks = {along.map(QLineF(0, -tick, 0, tick)),
+                       along.map(QLineF(length, -tick, length, tick))};
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(dimension.text);
+    const QPointF origin = DimensionTextOrigin(length, width, tick, outside);
+    dimension.label = along.mapRect(QRectF(origin.x(), origin.y() - metrics.ascent(), width,
+                                           metrics.ascent() + metrics.descent()));
+    return dimension;
+}
+
+void DrawDimension(QPainter& painter, const PlanDimension& dimension) {
+    painter.setPen(QPen(QColor(40, 40, 40), 1));
+    painter.drawLine(dimension.from, dimension.to);
+    painter.drawLine(dimension.ticks[0]);
+    painter.drawLine(dimension.ticks[1]);
     const QFontMetricsF metrics(painter.font());
-    const double width = metrics.horizontalAdvance(text);
-    painter.drawText(QPointF(-width / 2, -tick * 0.6), text);
+    const QTransform along = AlongDimension(dimension.from, dimension.to);
+    // The label's box, taken back onto the line's axes, gives the baseline.
+    const QRectF local = along.inverted().mapRect(dimension.label);
+    painter.save();
+    painter.setTransform(along, true);
+    painter.drawText(QPointF(local.left(), local.top() + metrics.ascent()), dimension.text);
     painter.restore();
 }
 
 // Wall distances under and left of the room, the spacings above and right of it, each from the
 // luminaire nearest the corner x = 0, y = 0.
-void DrawDimensions(QPainter& painter, const PlanMapping& map, const design::RoomDesign& room,
-                    double gap, std::string_view decimalSeparator) {
+void LayOutDimensions(RoomPlanLayout& layout, const PlanMapping& map,
+                      const design::RoomDesign& room, double gap,
+                      std::string_view decimalSeparator) {
     if (room.luminairePositions.empty()) {
         return;
     }
@@ -189,60 +312,103 @@ void DrawDimensions(QPainter& painter, const PlanMapping& map, const design::Roo
     const double right = map.Room().right() + gap * 0.9;
     const double firstX = map.At(first.x, 0).x();
     const double firstY = map.At(0, first.y).y();
-    DrawDimension(painter, QPointF(map.At(0, 0).x(), bottom), QPointF(firstX, bottom), first.x,
-                  false, tick, decimalSeparator);
-    DrawDimension(painter, QPointF(left, map.At(0, 0).y()), QPointF(left, firstY), first.y, true,
-                  tick, decimalSeparator);
-    painter.setPen(QPen(QColor(120, 120, 120), 0, Qt::DotLine));
-    painter.drawLine(map.At(first.x, first.y), QPointF(firstX, bottom));
-    painter.drawLine(map.At(first.x, first.y), QPointF(left, firstY));
-
+    const auto add = [&](QPointF from, QPointF to, double metres, OutsideEnd outside) {
+        layout.dimensions.push_back(
+            LayOutDimension(layout.font, from, to, metres, tick, outside, decimalSeparator));
+    };
+    add(QPointF(map.At(0, 0).x(), bottom), QPointF(firstX, bottom), first.x, OutsideEnd::AfterTo);
+    add(QPointF(left, map.At(0, 0).y()), QPointF(left, firstY), first.y, OutsideEnd::AfterTo);
     const design::PlanPoint last = room.luminairePositions.back();
     if (room.arrangement.perRow > 1) {
-        const double x1 = map.At(last.x - room.spacings.alongRows, 0).x();
-        const double x2 = map.At(last.x, 0).x();
-        painter.setPen(QPen(QColor(120, 120, 120), 0, Qt::DotLine));
-        painter.drawLine(QPointF(x1, map.At(0, last.y).y()), QPointF(x1, top));
-        painter.drawLine(QPointF(x2, map.At(0, last.y).y()), QPointF(x2, top));
-        DrawDimension(painter, QPointF(x1, top), QPointF(x2, top), room.spacings.alongRows, false,
-                      tick, decimalSeparator);
+        add(QPointF(map.At(last.x - room.spacings.alongRows, 0).x(), top),
+            QPointF(map.At(last.x, 0).x(), top), room.spacings.alongRows, OutsideEnd::BeforeFrom);
     }
     if (room.arrangement.rows > 1) {
-        const double y1 = map.At(0, last.y - room.spacings.acrossRows).y();
-        const double y2 = map.At(0, last.y).y();
-        painter.setPen(QPen(QColor(120, 120, 120), 0, Qt::DotLine));
-        painter.drawLine(QPointF(map.At(last.x, 0).x(), y1), QPointF(right, y1));
-        painter.drawLine(QPointF(map.At(last.x, 0).x(), y2), QPointF(right, y2));
-        DrawDimension(painter, QPointF(right, y1), QPointF(right, y2), room.spacings.acrossRows,
-                      true, tick, decimalSeparator);
+        add(QPointF(right, map.At(0, last.y - room.spacings.acrossRows).y()),
+            QPointF(right, map.At(0, last.y).y()), room.spacings.acrossRows,
+            OutsideEnd::BeforeFrom);
     }
 }
 
-void DrawScaleBar(QPainter& painter, const PlanMapping& map, double y, double textHeight,
-                  std::string_view decimalSeparator) {
+// The dotted lines from the luminaires that a dimension measures to its line.
+void DrawExtensionLines(QPainter& painter, const PlanMapping& map, const design::RoomDesign& room,
+                        const RoomPlanLayout& layout) {
+    if (room.luminairePositions.empty()) {
+        return;
+    }
+    painter.setPen(QPen(QColor(120, 120, 120), 0, Qt::DotLine));
+    const design::PlanPoint first = room.luminairePositions.front();
+    const QPointF firstAt = map.At(first.x, first.y);
+    painter.drawLine(firstAt, layout.dimensions[0].to);
+    painter.drawLine(firstAt, layout.dimensions[1].to);
+    const design::PlanPoint last = room.luminairePositions.back();
+    std::size_t next = 2;
+    if (room.arrangement.perRow > 1) {
+        const PlanDimension& along = layout.dimensions[next++];
+        const double rowY = map.At(0, last.y).y();
+        painter.drawLine(QPointF(along.from.x(), rowY), along.from);
+        painter.drawLine(QPointF(along.to.x(), rowY), along.to);
+    }
+    if (room.arrangement.rows > 1) {
+        const PlanDimension& across = layout.dimensions[next];
+        const double columnX = map.At(last.x, 0).x();
+        painter.drawLine(QPointF(columnX, across.from.y()), across.from);
+        painter.drawLine(QPointF(columnX, across.to.y()), across.to);
+    }
+}
+
+// The text `text` with its baseline starting at `baseline`, as a box.
+QRectF TextBox(const QFontMetricsF& metrics, QPointF baseline, const QString& text) {
+    return {baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(text),
+            metrics.ascent() + metrics.descent()};
+}
+
+// The scale bar under the room at its right, its length left of it; under it the legend of
+// the calculation points' colours, from the room's left.
+void LayOutFoot(RoomPlanLayout& layout, const PlanMapping& map, const design::RoomDesign& room,
+                double gap, std::string_view decimalSeparator) {
+    const double th = layout.textHeight;
+    const QFontMetricsF metrics(layout.font);
     const double metres = ScaleBarMetres(map.Length());
     const double length = metres * map.Scale();
-    const double right = map.Room().right();
-    const QRectF bar(right - length, y, length, textHeight * 0.35);
+    const double scaleTop = layout.room.bottom() + gap * 1.8;
+    layout.scaleBar = QRectF(layout.room.right() - length, scaleTop, length, th * 0.35);
+    layout.scaleText = QStringLiteral("%1 м").arg(
+        QString::fromStdString(ShortDecimals(metres, 2, decimalSeparator)));
+    layout.scaleLabel = TextBox(
+        metrics,
+        QPointF(layout.scaleBar.left() - metrics.horizontalAdvance(layout.scaleText) - th * 0.4,
+                layout.scaleBar.bottom() + th * 0.1),
+        layout.scaleText);
+    if (!room.pointCheck) {
+        return;
+    }
+    layout.legendBar = QRectF(layout.room.left(), scaleTop + th * 1.5, th * 6, th * 0.5);
+    layout.legendText = QStringLiteral("%1 … %2 лк")
+                            .arg(QString::fromStdString(WholeNumberText(room.pointCheck->minimum)),
+                                 QString::fromStdString(WholeNumberText(room.pointCheck->maximum)));
+    layout.legendLabel =
+        TextBox(metrics, QPointF(layout.legendBar.right() + th * 0.4, layout.legendBar.bottom()),
+                layout.legendText);
+}
+
+void DrawScaleBar(QPainter& painter, const RoomPlanLayout& layout) {
+    const QRectF& bar = layout.scaleBar;
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
     painter.drawRect(bar);
     painter.setBrush(Qt::black);
     painter.drawRect(QRectF(bar.left(), bar.top(), bar.width() / 2, bar.height()));
-    const QString label = QStringLiteral("%1 м").arg(
-        QString::fromStdString(ShortDecimals(metres, 2, decimalSeparator)));
-    const QFontMetricsF metrics(painter.font());
-    painter.drawText(QPointF(bar.left() - metrics.horizontalAdvance(label) - textHeight * 0.4,
-                             bar.bottom() + textHeight * 0.1),
-                     label);
+    painter.drawText(QPointF(layout.scaleLabel.left(),
+                             layout.scaleLabel.top() + QFontMetricsF(painter.font()).ascent()),
+                     layout.scaleText);
 }
 
-void DrawLegend(QPainter& painter, const design::RoomDesign& room, QPointF at, double textHeight) {
-    if (!room.pointCheck) {
+void DrawLegend(QPainter& painter, const RoomPlanLayout& layout) {
+    if (layout.legendBar.isEmpty()) {
         return;
     }
-    const double width = textHeight * 6;
-    const QRectF bar(at.x(), at.y(), width, textHeight * 0.5);
+    const QRectF& bar = layout.legendBar;
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
     for (const double t : {0.0, 0.5, 1.0}) {
         gradient.setColorAt(t, IlluminanceColour(t));
@@ -251,52 +417,71 @@ void DrawLegend(QPainter& painter, const design::RoomDesign& room, QPointF at, d
     painter.setBrush(gradient);
     painter.drawRect(bar);
     painter.setPen(Qt::black);
-    const QString text =
-        QStringLiteral("%1 … %2 лк")
-            .arg(QString::fromStdString(WholeNumberText(room.pointCheck->minimum)),
-                 QString::fromStdString(WholeNumberText(room.pointCheck->maximum)));
-    painter.drawText(QPointF(bar.right() + textHeight * 0.4, bar.bottom()), text);
+    painter.drawText(QPointF(layout.legendLabel.left(), bar.bottom()), layout.legendText);
+}
+
+bool HasSize(const LightingDesign& d) {
+    return d.RoomLength > 0 && d.RoomWidth > 0 && std::isfinite(d.RoomLength) &&
+           std::isfinite(d.RoomWidth);
+}
+
+double WallPenWidth(double textHeight) {
+    return std::max(2.0, textHeight * 0.2);
 }
 
 } // namespace
 
-void PaintRoomPlan(QPainter& painter, const QRectF& area, const design::DesignView& view) {
-    const design::RoomDesign& room = view.room;
+RoomPlanLayout LayOutRoomPlan(const QRectF& area, const design::DesignView& view, QFont font) {
+    RoomPlanLayout layout;
+    layout.textHeight = std::max(8.0, area.height() / 28);
+    font.setPixelSize(int(std::lround(layout.textHeight)));
+    layout.font = font;
     const LightingDesign& d = view.calculation.design;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    const double textHeight = std::max(8.0, area.height() / 28);
-    font.setPixelSize(int(std::lround(textHeight)));
-    painter.setFont(font);
+    if (!HasSize(d)) {
+        return layout;
+    }
+    // Room for the dimension lines round the room with their lengths, and the scale bar and
+    // legend under them.
+    const double gap = layout.textHeight * 1.8;
+    const QRectF free = area.adjusted(gap * 1.8, gap * 1.7, -gap * 1.6, -gap * 3.4);
+    const double scale = std::min(free.width() / d.RoomLength, free.height() / d.RoomWidth);
+    layout.room = QRectF(free.left() + (free.width() - d.RoomLength * scale) / 2,
+                         free.top() + (free.height() - d.RoomWidth * scale) / 2,
+                         d.RoomLength * scale, d.RoomWidth * scale);
+    const PlanMapping map(layout.room, d.RoomLength, d.RoomWidth);
+    const std::string decimalSeparator = RegionalDecimalSeparator();
+    LayOutLuminaires(layout, map, view);
+    LayOutFoot(layout, map, view.room, gap, decimalSeparator);
+    LayOutMinimum(layout, map, view.room, area, WallPenWidth(layout.textHeight));
+    LayOutDimensions(layout, map, view.room, gap, decimalSeparator);
+    return layout;
+}
 
-    const double length = d.RoomLength;
-    const double width = d.RoomWidth;
-    if (!(length > 0) || !(width > 0) || !std::isfinite(length) || !std::isfinite(width)) {
-        painter.restore();
+void PaintRoomPlan(QPainter& painter, const QRectF& area, const design::DesignView& view) {
+    const RoomPlanLayout layout = LayOutRoomPlan(area, view, painter.font());
+    if (layout.room.isEmpty()) {
         return;
     }
-    // Room for the dimension lines round the room, and the scale bar and legend under them.
-    const double gap = textHeight * 1.8;
-    const QRectF free = area.adjusted(gap * 1.6, gap * 1.5, -gap * 1.6, -gap * 3.4);
-    const double scale = std::min(free.width() / length, free.height() / width);
-    const QRectF roomRect(free.left() + (free.width() - length * scale) / 2,
-                          free.top() + (free.height() - width * scale) / 2, length * scale,
-                          width * scale);
-    const PlanMapping map(roomRect, length, width);
+    const design::RoomDesign& room = view.room;
+    const LightingDesign& d = view.calculation.design;
+    const PlanMapping map(layout.room, d.RoomLength, d.RoomWidth);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(layout.font);
 
-    painter.fillRect(roomRect, QColor(250, 250, 246));
+    painter.fillRect(layout.room, QColor(250, 250, 246));
     DrawPoints(painter, map, room);
-    DrawLuminaires(painter, map, view);
-    DrawMinimum(painter, map, room, textHeight);
+    DrawLuminaires(painter, layout, map.Scale());
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, std::max(2.0, textHeight * 0.2)));
-    painter.drawRect(roomRect);
-    const std::string decimalSeparator = RegionalDecimalSeparator();
-    DrawDimensions(painter, map, room, gap, decimalSeparator);
-    const double foot = roomRect.bottom() + gap * 1.8;
-    DrawScaleBar(painter, map, foot, textHeight, decimalSeparator);
-    DrawLegend(painter, room, QPointF(roomRect.left(), foot + textHeight * 1.2), textHeight);
+    painter.setPen(QPen(Qt::black, WallPenWidth(layout.textHeight)));
+    painter.drawRect(layout.room);
+    DrawMinimum(painter, layout);
+    DrawExtensionLines(painter, map, room, layout);
+    for (const PlanDimension& dimension : layout.dimensions) {
+        DrawDimension(painter, dimension);
+    }
+    DrawScaleBar(painter, layout);
+    DrawLegend(painter, layout);
     painter.restore();
 }
 

@@ -140,10 +140,9 @@ void PrintDesignSheet(QWidget* owner, const design::DesignView& view,
     std::unique_ptr<PrinterDevice> printer =
         environment.openDefaultPrinter ? environment.openDefaultPrinter() : nullptr;
     if (printer == nullptr) {
-        ShowMessage(owner, QStringLiteral("Печать"),
-                    QStringLiteral("Принтер не установлен, поэтому проект нельзя напечатать.\n"
-                                   "Сохраните его в файл кнопкой «Сохранить в PDF...»."),
-                    MessageIcon::Stop);
+        if (OfferPdfInsteadOfPrinter(owner, QStringLiteral("проект"))) {
+            SaveDesignSheetAsPdf(owner, view, environment);
+        }
         return;
     }
     printer->SelectPaper(QPageSize(QPageSize::A4));

@@ -20,8 +20,8 @@ inline constexpr double SheetHeight = 11.69;
 // The whole sheet: BeginPage on the printer, the sheet, FinishPage.
 void DrawDesignSheet(PrintSurface& surface, const design::DesignView& view);
 
-// On the default printer on A4 paper; a missing or failing printer is told to the user, who
-// can save the sheet as PDF instead.
+// On the default printer on A4 paper. Without a printer the user is offered to save the sheet
+// as PDF instead, as the report offers it; a failing printer is told to the user.
 void PrintDesignSheet(QWidget* owner, const design::DesignView& view,
                       const ReportEnvironment& environment);
 

@@ -30,6 +30,8 @@ double Rounded(double value, int decimals) {
     return std::round(value * scale) / scale;
 }
 
+constexpr const char* NoBreakSpace = "\u00A0";
+
 std::string Metres(double value, std::string_view decimalSeparator) {
     return ShortDecimals(value, 2, decimalSeparator) + " м";
 }
@@ -103,8 +105,11 @@ FigureLine SpacingLine(const RoomDesign& room, std::string_view decimalSeparator
     std::string value = Metres(room.spacings.alongRows, decimalSeparator) + " / " +
                         Metres(room.spacings.acrossRows, decimalSeparator);
     if (room.spacingLimits) {
+        // No-break spaces keep the last limit and its origin together: "(SC × h)" is never
+        // broken over two lines, in the window or on the sheet.
         value += "; допустимо " + Metres(room.spacingLimits->alongRows, decimalSeparator) + " / " +
-                 Metres(room.spacingLimits->acrossRows, decimalSeparator) + " (SC × h)";
+                 ShortDecimals(room.spacingLimits->acrossRows, 2, decimalSeparator) + NoBreakSpace +
+                 "м" + NoBreakSpace + "(SC" + NoBreakSpace + "×" + NoBreakSpace + "h)";
     }
     return {"Шаг вдоль рядов / между рядами", value, SpacingVerdictText(room, decimalSeparator)};
 }

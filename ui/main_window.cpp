@@ -5,6 +5,7 @@
 #include "calc/luminaire_count.h"
 #include "calc/number_text.h"
 #include "ui/main_window_accessibility.h"
+#include "ui/photometric_import.h"
 #include "ui/regional_separator.h"
 #include "ui/window_error_reporter.h"
 #include "widgets/control_colours.h"

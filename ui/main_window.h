@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace zorvel {
@@ -78,6 +79,11 @@ public:
     // was added and why any file was refused. Also what dropping files on the window does.
     // Lives in main_window_import.cpp.
     void ImportPhotometricFiles(const QStringList& files);
+    // While held, an import that finishes changes nothing in the window yet: its types are
+    // listed and its message shown when the hold ends (at once, if it finished meanwhile).
+    // Start-up holds them while the tip of the day is open over the window, so that files
+    // opened with the program are imported at once but reported when the user can see it.
+    void HoldImportReports(bool hold);
 
 public slots:
     // Aboutbutt: opens the help window, modal. Lives in main_window_help.cpp.
@@ -141,7 +147,9 @@ private:
     HelpWindowHolder helpWindow_{this, [this] { return database_.folder; }};
 
     Database database_{".", {}};
-    ImportRunner* importRunner_ = nullptr;         // a child of the window
+    ImportRunner* importRunner_ = nullptr; // a child of the window
+    bool importReportsHeld_ = false;
+    std::unique_ptr<ImportOutcome> heldImport_;    // what finished while reports were held
     Database importDatabase_;                      // where the running import adds types
     CatalogueWatcher* catalogueWatcher_ = nullptr; // a child of the window
 };

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QFile>
 
+#include <memory>
+
 #include <stdexcept>
 #include <system_error>
 
@@ -50,8 +52,23 @@ void Zorvel::ImportPhotometricFiles(const QStringList& files) {
     importRunner_->Import(std::move(paths), target);
 }
 
+void Zorvel::HoldImportReports(bool hold) {
+    importReportsHeld_ = hold;
+    if (!hold && heldImport_) {
+        const std::unique_ptr<ImportOutcome> held = std::move(heldImport_);
+        OnImportFinished(*held);
+    }
+}
+
 void Zorvel::OnImportFinished(const ImportOutcome& outcome) {
     unsetCursor();
+    if (importReportsHeld_) {
+        if (!heldImport_) {
+            heldImport_ = std::make_unique<ImportOutcome>();
+        }
+        heldImport_->Append(outcome);
+        return;
+    }
     bool switched = false;
     if (!outcome.added.empty()) {
         switched = WorkInUserDatabase();

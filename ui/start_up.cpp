@@ -13,7 +13,7 @@
 
 namespace zorvel {
 
-bool StartUp(Zorvel& window) {
+bool StartUp(Zorvel& window, const QStringList& filesToImport) {
     // 1. The setting, read once; an empty text is stored as "1" and taken as "1".
     QString showTips = ReadShowTips();
     if (showTips.isEmpty()) {
@@ -39,12 +39,18 @@ bool StartUp(Zorvel& window) {
     window.activateWindow();
     WaitUntilOnScreen(&window);
 
+    // The files the program was opened with are imported at once, on the import's own thread,
+    // also while the tip window below is open; what was added is shown when it has closed.
+    window.ImportPhotometricFiles(filesToImport);
+
     // 8.
     if (IsShowTipsOn(showTips)) {
+        window.HoldImportReports(true);
         zorvelTip tip(&window);
         QObject::connect(&tip, &zorvelTip::showTipsChanged, &window,
                          &Zorvel::CopyShowTipsToHelpWindow);
         tip.Open();
+        window.HoldImportReports(false);
     }
     return true;
 }

@@ -10,6 +10,8 @@
 
 #include "db/files/catalogue.h"
 #include "ui/main_window.h"
+#include "ui/settings_store.h"
+#include "ui/tip_window.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -63,6 +65,49 @@ private slots:
         QCOMPARE(window.controls().Luminame->currentIndex(), 8);
         QCOMPARE(LoadCatalogue(fixture.userFolder()).size(), std::size_t(9));
         QVERIFY(errors.str().empty());
+    }
+
+    // With the tip of the day on, the file is imported while the tip is open; the window lists
+    // the new type and says what was added only when the tip has closed.
+    void filesAreImportedWhileTheTipIsOpen() {
+        ImportFixture fixture;
+        fixture.MakeUserDatabase();
+        WriteShowTips(1);
+        const auto start = fixture.root() / "projects";
+        std::filesystem::create_directories(start);
+        std::filesystem::copy_file(ImportFixture::SourceFile("downlight.ldt"),
+                                   start / "downlight.ldt");
+        std::filesystem::current_path(start);
+
+        MessageCatcher catcher;
+        Zorvel window;
+        bool importedUnderTheTip = false;
+        std::size_t messagesUnderTheTip = 0;
+        int typesListedUnderTheTip = 0;
+        test::WhenShown<zorvelTip>([&](zorvelTip* tip) {
+            // The import has ended when the window's busy cursor is gone.
+            importedUnderTheTip = QTest::qWaitFor(
+                [&] {
+                    return window.cursor().shape() != Qt::BusyCursor &&
+                           LoadCatalogue(fixture.userFolder()).size() == 9;
+                },
+                30'000);
+            QTest::qWait(20);
+            messagesUnderTheTip = catcher.messages().size();
+            typesListedUnderTheTip = window.controls().Luminame->count();
+            tip->accept();
+        });
+        std::ostringstream errors;
+        QVERIFY(StartProgram(window, Parse({"downlight.ldt"}), ProcessEnvironment(), errors));
+        QVERIFY(importedUnderTheTip);
+        QCOMPARE(messagesUnderTheTip, std::size_t(0));
+        QCOMPARE(typesListedUnderTheTip, 8);
+        QTRY_COMPARE(catcher.messages().size(), std::size_t(1));
+        QVERIFY2(catcher.messages().front().text.startsWith(
+                     QStringLiteral("Добавлен тип светильника 9: ")),
+                 qPrintable(catcher.messages().front().text));
+        QCOMPARE(window.controls().Luminame->count(), 9);
+        QCOMPARE(window.controls().Luminame->currentIndex(), 8);
     }
 
     // No database in the start folder, none of the user's, no bundled one: the prescribed

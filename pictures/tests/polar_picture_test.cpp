@@ -140,6 +140,55 @@ private slots:
         QVERIFY(!layout.firstLegend.intersects(layout.secondLegend));
     }
 
+    // The circles' values on the larger diagram keep one step (never 100, 200, 300 and 500
+    // without 400), start at the outer circle, stay inside the box right of the vertical axis
+    // and do not touch one another.
+    void circleValuesAreEvenlyStepped_data() {
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<bool>("halfCircle");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("circles");
+        const QSizeF half(300, 187); // the design window's diagram of a downlight
+        const QSizeF whole(300, 210);
+        QTest::newRow("downlight, 5 of 100") << half << true << 100.0 << 5;
+        QTest::newRow("downlight, 4 of 100") << half << true << 100.0 << 4;
+        QTest::newRow("downlight, 5 of 2500") << half << true << 2500.0 << 5;
+        QTest::newRow("downlight, 5 of 0.2") << half << true << 0.2 << 5;
+        QTest::newRow("up and down, 5 of 250") << whole << false << 250.0 << 5;
+        QTest::newRow("up and down, 2 of 1000") << whole << false << 1000.0 << 2;
+        QTest::newRow("large, 5 of 100") << QSizeF(900, 630) << false << 100.0 << 5;
+        QTest::newRow("tall and narrow, 5 of 2500") << QSizeF(160, 400) << false << 2500.0 << 5;
+    }
+    void circleValuesAreEvenlyStepped() {
+        QFETCH(QSizeF, box);
+        QFETCH(bool, halfCircle);
+        QFETCH(double, step);
+        QFETCH(int, circles);
+        const PolarLayout layout = LayOutPolarDiagram(box, halfCircle);
+        const std::vector<CircleValue> values = LayOutCircleValues(layout, step, circles);
+        QVERIFY(!values.empty());
+        QCOMPARE(values.front().circle, circles);
+        QStringList written;
+        for (const CircleValue& value : values) {
+            written << value.text;
+        }
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            const QRectF& label = values[k].box;
+            QVERIFY2(label.left() > layout.centre.x() && label.right() <= box.width(),
+                     qPrintable(written.join(QLatin1Char(' '))));
+            if (k > 0) {
+                QCOMPARE(values[k - 1].circle - values[k].circle,
+                         values[0].circle - values[1].circle);
+                QVERIFY2(!label.intersects(values[k - 1].box),
+                         qPrintable(written.join(QLatin1Char(' '))));
+            }
+        }
+        // A large box has room for every circle's value.
+        if (box.width() >= 900) {
+            QCOMPARE(values.size(), std::size_t(circles));
+        }
+    }
+
     void databasePictureHasTheWindowBoxProportions() {
         const QImage picture = DrawPolarPicture(Curves(CosinePower(318, 1), CosinePower(318, 1)));
         QCOMPARE(picture.size(), QSize(349, 285)); // 1308 x 1068 twips at 96 dpi, 4 times

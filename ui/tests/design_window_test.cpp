@@ -12,8 +12,10 @@
 
 #include "testsupport/qt_test_main.h"
 #include "ui/tests/started_main_window.h"
+#include "widgets/tests/message_catcher.h"
 
 #include "report/calculation_report.h"
+#include "report/print_device.h"
 #include "ui/design_texts.h"
 #include "ui/design_window.h"
 #include "ui/main_window.h"
@@ -24,9 +26,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -260,6 +264,37 @@ private slots:
         QVERIFY(window_->findChildren<DesignWindow*>().isEmpty()); // destroyed when closed
     }
 
+    // The spacing limits end in "(SC × h)", which no width of the panel breaks over two lines.
+    void spacingLimitsKeepTheirOriginTogether() {
+        CalculateHandCase(0);
+        const bool seen = WithDesignWindow(
+            [&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
+            [&](DesignWindow& design) {
+                const auto* value = design.findChild<QLabel*>(QStringLiteral("FigureValue2"));
+                QVERIFY(value != nullptr);
+                const QString text = value->text();
+                const int opening = text.indexOf(QStringLiteral("(SC"));
+                const int closing = text.indexOf(QStringLiteral("h)"));
+                QVERIFY2(opening > 0 && closing > opening, qPrintable(text));
+                for (int width = 40; width <= 600; width += 5) {
+                    QTextLayout layout(text, value->font());
+                    QTextOption option;
+                    option.setWrapMode(QTextOption::WordWrap);
+                    layout.setTextOption(option);
+                    layout.beginLayout();
+                    for (QTextLine line = layout.createLine(); line.isValid();
+                         line = layout.createLine()) {
+                        line.setLineWidth(width);
+                    }
+                    layout.endLayout();
+                    QVERIFY2(layout.lineForTextPosition(opening).lineNumber() ==
+                                 layout.lineForTextPosition(closing).lineNumber(),
+                             qPrintable(QStringLiteral("%1 at %2").arg(text).arg(width)));
+                }
+            });
+        QVERIFY(seen);
+    }
+
     // Lamp 2 of the list takes lamp set 2 of the file; lamp 3 its set 3 (92 W / 4 = 23 W).
     void lampWattsFromTheMatchingLampSet() {
         CalculateHandCase(0);
@@ -318,6 +353,50 @@ private slots:
                 save->click();
             });
         QVERIFY(seen);
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    // Without a printer "Печать" offers the PDF file, as the report does, and saves it.
+    void noPrinterOffersThePdf() {
+        CalculateHandCase(0);
+        const QString file = QDir(database_->path()).filePath(QStringLiteral("проект.pdf"));
+        QString title;
+        QString text;
+        QStringList buttons;
+        test::WhenShown<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            for (QAbstractButton* button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::AcceptRole) {
+                    button->click();
+                }
+            }
+        });
+        const bool seen =
+            WithDesignWindow([&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
+                             [&](DesignWindow& design) {
+                                 design.SetReportEnvironment([file] {
+                                     ReportEnvironment environment;
+                                     environment.openDefaultPrinter = [] { return nullptr; };
+                                     environment.choosePdfFile = [file](QWidget*) { return file; };
+                                     return environment;
+                                 });
+                                 auto* print =
+                                     design.findChild<QPushButton*>(QStringLiteral("DesignPrint"));
+                                 QVERIFY(print != nullptr);
+                                 print->click();
+                             });
+        QVERIFY(seen);
+        QCOMPARE(title, QString::fromUtf8("Печать"));
+        QCOMPARE(text, QString::fromUtf8("Принтер не установлен, поэтому проект нельзя "
+                                         "напечатать.\nСохранить проект в файл PDF?"));
+        QCOMPARE(buttons,
+                 (QStringList{QString::fromUtf8("Сохранить..."), QString::fromUtf8("Отмена")}));
         QFile pdf(file);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
