@@ -115,16 +115,18 @@ QString NumberLabel(double value) {
 // A label over the grid: a white rim keeps it readable where it crosses a line.
 void DrawLabel(QPainter& painter, const QPointF& baseline, const QString& text, const QFont& font,
                const QColor& colour) {
-    QPainterPath path;
-    path.addText(baseline, font, text);
-    painter.setPen(
-        QPen(Qt::white, font.pixelSize() / 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawPath(path);
-    painter.setBrush(Qt::NoBrush);
+    // The rim is the text drawn white eight times around its place rather than its outline
+    // stroked: glyphs come from the font cache, while stroking their outlines took most of the
+    // picture's drawing time.
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const double rim = font.pixelSize() / 8.0;
+    for (int i = 0; i < 8; ++i) {
+        const double angle = i * std::numbers::pi / 4;
+        painter.drawText(baseline + QPointF(rim * std::cos(angle), rim * std::sin(angle)), text);
+    }
+    painter.setPen(colour);
+    painter.drawText(baseline, text);
 }
 
 void DrawGrid(QPainter& painter, const PolarLayout& layout, const Strokes& strokes, int circles) {
