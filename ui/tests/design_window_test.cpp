@@ -233,7 +233,13 @@ private slots:
                 QCOMPARE(room.arrangement, (design::Arrangement{5, 5}));
                 QCOMPARE(LabelText(design, QStringLiteral("FigureValue0")),
                          QString::fromUtf8("5 рядов по 5 светильников (25 шт.)"));
+                // With photometry the point calculation judges the illuminance; the lumen
+                // method's figure follows it, then the spacings.
+                QVERIFY(LabelText(design, QStringLiteral("FigureValue1"))
+                            .endsWith(QString::fromUtf8(" лк по расчету в точках")));
                 QVERIFY(LabelText(design, QStringLiteral("FigureValue2"))
+                            .startsWith(QString::fromUtf8("средняя 49")));
+                QVERIFY(LabelText(design, QStringLiteral("FigureValue3"))
                             .startsWith(Regional("2.4 м / 2.4 м; допустимо")));
                 // SC of I = I0 cos(gamma): cos^4 = 1/2 where I = I0 / (2 cos^3), so SC =
                 // 2 tan(arccos(2^-1/4)) = 1.287, 3.86 m at h = 3 m (the file's 10-degree steps
