@@ -31,8 +31,10 @@ constexpr double Bottom = SheetHeight - 0.8; // lines go on to the next sheet be
 constexpr double NextSheetTop = 0.8;
 constexpr double LineStep = 0.17;
 constexpr double NoteStep = 0.16;
-constexpr double PolarTop = 1.6;
-constexpr double PolarSide = 5.2; // inches, the polar diagram's square
+constexpr double PolarWidth = 5.2; // inches: a half diagram with its legend, as in the window
+constexpr double PolarHeight = 3.4;
+constexpr double PolarDotsPerInch = 110; // labels as large, against the curve, as on the screen
+constexpr double PolarHeading = 0.45;    // the diagram's heading above it
 
 void PrintAt(PrintSurface& surface, double x, double y, double points, const QString& text) {
     surface.SetPageX(x);
@@ -46,42 +48,59 @@ class SheetCursor {
 public:
     SheetCursor(PrintSurface& surface, double y) : surface_(surface), y_(y) {}
     double y() const { return y_; }
+    bool OnFirstSheet() const { return sheet_ == 1; }
     void Advance(double step) { y_ += step; }
     // Makes room for `height` inches: on a new sheet when they do not fit on this one.
     void Reserve(double height) {
-        if (y_ + height > Bottom && surface_.NextPrinterSheet()) {
+        if (y_ + height > Bottom) {
+            NextSheet();
+        }
+    }
+    void NextSheet() {
+        if (surface_.NextPrinterSheet()) {
             y_ = NextSheetTop;
+            ++sheet_;
         }
     }
 
 private:
     PrintSurface& surface_;
     double y_;
+    int sheet_ = 1;
 };
 
 QPixmap PolarPicture(const photometry::PolarCurves& curves) {
-    const int side = int(PolarSide * PlanDotsPerInch);
-    QPixmap picture(side, side);
+    const QSize size(int(PolarWidth * PolarDotsPerInch), int(PolarHeight * PolarDotsPerInch));
+    QPixmap picture(size);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setFont(QFont(ReportFontFace));
-    pictures::DrawPolarDiagram(painter, QRectF(0, 0, side, side), curves);
+    pictures::DrawPolarDiagram(painter, QRectF(QPointF(0, 0), QSizeF(size)), curves);
     return picture;
 }
 
-// The luminaire's polar diagram on a sheet of its own.
-void DrawPolarSheet(PrintSurface& surface, const design::DesignView& view) {
+// The luminaire's polar diagram, on the second sheet: below what went on to it, or at its top.
+void DrawPolarDiagramOnSheet(PrintSurface& surface, SheetCursor& cursor,
+                             const design::DesignView& view) {
     const photometry::PolarCurves& curves = view.photometry->polarCurves;
-    if (curves.gammas.empty() || !surface.NextPrinterSheet()) {
+    if (curves.gammas.empty()) {
         return;
     }
-    PrintAt(surface, Left, NextSheetTop, 14, QStringLiteral("Кривые силы света"));
-    PrintAt(surface, Left, NextSheetTop + 0.35, 10,
-            QStringLiteral("%1, кд/клм; плоскость C0–C180 — сплошная красная линия, C90–C270 — "
-                           "штриховая синяя")
+    if (cursor.OnFirstSheet()) {
+        cursor.NextSheet();
+    } else {
+        cursor.Advance(0.3);
+        cursor.Reserve(PolarHeading + PolarHeight);
+    }
+    if (cursor.OnFirstSheet()) {
+        return; // the printer could not start a second sheet
+    }
+    PrintAt(surface, Left, cursor.y(), 12,
+            QStringLiteral("Кривые силы света: %1, кд/клм")
                 .arg(Text(view.calculation.type.DisplayName)));
-    const double left = (SheetWidth - PolarSide) / 2;
-    surface.DrawPagePicture(PolarPicture(curves), left, PolarTop, PolarSide, PolarSide);
+    cursor.Advance(PolarHeading);
+    surface.DrawPagePicture(PolarPicture(curves), Left, cursor.y(), PolarWidth, PolarHeight);
+    cursor.Advance(PolarHeight);
 }
 
 QPixmap PlanPicture(const design::DesignView& view) {
@@ -186,7 +205,7 @@ void DrawDesignSheet(PrintSurface& surface, const design::DesignView& view) {
             cursor.Advance(NoteStep);
         }
     }
-    DrawPolarSheet(surface, view);
+    DrawPolarDiagramOnSheet(surface, cursor, view);
     surface.FinishPage();
 }
 

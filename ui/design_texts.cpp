@@ -116,9 +116,11 @@ FigureLine PlacedIlluminance(const RoomDesign& room, const DesignFacts& facts,
 // window's.
 FigureLine LumenMethodIlluminance(const RoomDesign& room, const DesignFacts& facts,
                                   std::string_view decimalSeparator) {
-    return {"По методу коэффициента использования",
-            std::string(LuxKind(facts.norms)) + " " + Lux(room.placedIlluminance, decimalSeparator),
-            {"Для сравнения с главным окном; норму проверяет расчет в точках", VerdictKind::Info}};
+    return {"Для сравнения",
+            std::string(LuxKind(facts.norms)) + " " +
+                Lux(room.placedIlluminance, decimalSeparator) +
+                " по методу коэффициента использования",
+            {"Как в главном окне; норму проверяет расчет в точках", VerdictKind::Info}};
 }
 
 FigureLine SpacingLine(const RoomDesign& room, std::string_view decimalSeparator) {

@@ -121,9 +121,10 @@ private slots:
         QVERIFY(illuminance != nullptr);
         QCOMPARE(illuminance->value, QString::fromUtf8("средняя 512 лк по расчету в точках"));
         QCOMPARE(illuminance->verdict, QString::fromUtf8(NormMetText));
-        const Row* lumen = Find(rows, "По методу коэффициента использования");
+        const Row* lumen = Find(rows, "Для сравнения");
         QVERIFY(lumen != nullptr);
-        QCOMPARE(lumen->value, QString::fromUtf8("средняя 521 лк"));
+        QCOMPARE(lumen->value,
+                 QString::fromUtf8("средняя 521 лк по методу коэффициента использования"));
 
         const Row* walls = Find(rows, "Стены: Eср, U₀");
         QVERIFY(walls != nullptr);
@@ -206,7 +207,7 @@ private slots:
         QVERIFY(illuminance != nullptr);
         QCOMPARE(illuminance->value,
                  QString::fromUtf8("средняя 521 лк по методу коэффициента использования"));
-        QVERIFY(Find(rows, "По методу коэффициента использования") == nullptr);
+        QVERIFY(Find(rows, "Для сравнения") == nullptr);
     }
 
     // A room that needs less than one luminaire is shown with one.

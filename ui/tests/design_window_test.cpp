@@ -237,8 +237,9 @@ private slots:
                 // method's figure follows it, then the spacings.
                 QVERIFY(LabelText(design, QStringLiteral("FigureValue1"))
                             .endsWith(QString::fromUtf8(" лк по расчету в точках")));
-                QVERIFY(LabelText(design, QStringLiteral("FigureValue2"))
-                            .startsWith(QString::fromUtf8("средняя 49")));
+                const QString lumen = LabelText(design, QStringLiteral("FigureValue2"));
+                QVERIFY(lumen.startsWith(QString::fromUtf8("средняя 49")));
+                QVERIFY(lumen.endsWith(QString::fromUtf8(" по методу коэффициента использования")));
                 QVERIFY(LabelText(design, QStringLiteral("FigureValue3"))
                             .startsWith(Regional("2.4 м / 2.4 м; допустимо")));
                 // SC of I = I0 cos(gamma): cos^4 = 1/2 where I = I0 / (2 cos^3), so SC =
