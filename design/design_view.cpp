@@ -36,6 +36,9 @@ DesignView ComputeDesignView(const LastCalculation& calculation,
     if (prepared != nullptr && typePhotometry.ugrTable) {
         input.ugrTable = &*typePhotometry.ugrTable;
     }
+    if (c.count == 0) {
+        input.arrangement = Arrangement{1, 1}; // one, not the pair a long room would take
+    }
     view.room = ComputeRoomDesign(input);
     if (const std::optional<Proposal> proposal = ProposeFewestLuminaires(input, view.room)) {
         view.room.proposal = proposal->arrangement;

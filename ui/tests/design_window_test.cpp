@@ -327,7 +327,10 @@ private slots:
         QVERIFY(seen);
         QFile pdf(file);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY(pdf.read(5) == "%PDF-");
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        // The figures and the plan, then the polar diagram on a second sheet of the same file.
+        QCOMPARE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 2);
     }
 
     // The photometry read at one opening serves the next ones of the same type, until its file
