@@ -89,6 +89,13 @@ TEST(SpacingCriterion, IsBelievableForRealFiles) {
         EXPECT_LT(criteria.planeC0, c.c0High) << c.file;
         EXPECT_GT(criteria.planeC90, c.c90Low) << c.file;
         EXPECT_LT(criteria.planeC90, c.c90High) << c.file;
+        // The midpoint sees both halves of the plane: the criterion is the plane's, whichever
+        // half it is asked from.
+        const PhotometricData data = ReadPhotometricFile(testing::FixturePath(c.file));
+        EXPECT_NEAR(SpacingCriterionInPlane(data, 90), SpacingCriterionInPlane(data, 270), 1e-9)
+            << c.file;
+        EXPECT_NEAR(SpacingCriterionInPlane(data, 0), SpacingCriterionInPlane(data, 180), 1e-9)
+            << c.file;
     }
     const SpacingCriteria round =
         SpacingCriterion(ReadPhotometricFile(testing::FixturePath("real/7.IES")));
