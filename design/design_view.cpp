@@ -1,5 +1,7 @@
 #include "design/design_view.h"
 
+#include "design/proposal.h"
+
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -20,8 +22,10 @@ DesignView ComputeDesignView(const LastCalculation& calculation,
         lampWatts = LampWattsOf(prepared->data.lampSets[static_cast<std::size_t>(c.lampPosition)]);
     }
 
+    // A room that needs less than one luminaire (a count of 0.42 rounds down to 0) is shown
+    // with one, so that its plan and verdicts still say what a single luminaire does.
     RoomDesignInput input{.design = c.design,
-                          .count = c.count,
+                          .count = c.count == 0 ? 1 : c.count,
                           .utilTable = c.utilTable,
                           .avgToMinRatio = c.type.AvgToMinRatio,
                           .lampFlux = c.lamp.LampFlux,
@@ -32,12 +36,21 @@ DesignView ComputeDesignView(const LastCalculation& calculation,
     if (prepared != nullptr && typePhotometry.ugrTable) {
         input.ugrTable = &*typePhotometry.ugrTable;
     }
+    if (c.count == 0) {
+        input.arrangement = Arrangement{1, 1}; // one, not the pair a long room would take
+    }
     view.room = ComputeRoomDesign(input);
+    if (const std::optional<Proposal> proposal = ProposeFewestLuminaires(input, view.room)) {
+        view.room.proposal = proposal->arrangement;
+        view.room.proposalIlluminance = proposal->judgedIlluminance;
+    }
 
     view.facts.calculatedCount = c.count;
     view.facts.norms = c.design.NormSystem;
     view.facts.hasPhotometry = prepared != nullptr;
     view.facts.roomTypeChosen = c.roomTypePosition >= 0;
+    view.facts.roomLength = c.design.RoomLength;
+    view.facts.roomWidth = c.design.RoomWidth;
     view.facts.photometryProblem = typePhotometry.problem;
     return view;
 }

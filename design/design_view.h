@@ -33,6 +33,8 @@ struct DesignFacts {
     NormSystemKind norms = RussianNorms;
     bool hasPhotometry = false;
     bool roomTypeChosen = false;
+    double roomLength = 0;         // m, along x on the plan
+    double roomWidth = 0;          // m, along y
     std::string photometryProblem; // why a type's photometric file was not used; empty: none
 };
 

@@ -1,6 +1,7 @@
 #include "design/room_design.h"
 
 #include "calc/illuminance.h"
+#include "design/room_judgement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,10 +134,6 @@ void LayOut(const RoomDesignInput& input, RoomDesign& room) {
             SpacingLimits(*input.spacingCriterion, input.orientation, room.heightAbovePlane);
     }
     room.spacingVerdict = CheckSpacings(room.spacings, room.spacingLimits);
-    if (room.spacingVerdict != SpacingVerdict::NoCriterion &&
-        room.spacingVerdict != SpacingVerdict::WithinLimits) {
-        room.proposal = ProposeArrangement(room.arrangement, length, width, *room.spacingLimits);
-    }
 }
 
 } // namespace
@@ -144,7 +141,7 @@ void LayOut(const RoomDesignInput& input, RoomDesign& room) {
 RoomDesign ComputeRoomDesign(const RoomDesignInput& input) {
     const LightingDesign& design = input.design;
     RoomDesign room;
-    room.limits = LimitsOfRoomType(input.roomTypePosition);
+    room.limits = LimitsOfRoomType(input.roomTypePosition, design.NormSystem);
     room.storedAvgToMinRatio = input.avgToMinRatio;
     room.requiredIlluminance = design.RequiredIlluminance();
     room.utilization = LookupUtilization(input.utilTable, design);
@@ -161,11 +158,6 @@ RoomDesign ComputeRoomDesign(const RoomDesignInput& input) {
     room.placedIlluminance =
         IlluminanceForCount(design, room.utilization, input.avgToMinRatio, input.lampFlux, count);
     room.lumenAverage = LumenAverage(design, room.utilization, input.lampFlux, count);
-    room.verdicts.illuminance = JudgeIlluminance(room.placedIlluminance, room.requiredIlluminance);
-    if (room.proposal) {
-        room.proposalIlluminance = IlluminanceForCount(
-            design, room.utilization, input.avgToMinRatio, input.lampFlux, room.proposal->Count());
-    }
 
     if (input.photometry == nullptr) {
         room.pointCheckStatus = PointCheckStatus::NoPhotometry;
@@ -176,10 +168,6 @@ RoomDesign ComputeRoomDesign(const RoomDesignInput& input) {
     } else {
         room.pointCheck = CheckPoints(input, room, *room.grid);
         room.pointCheckStatus = PointCheckStatus::Done;
-        room.verdicts.uniformity =
-            JudgeUniformity(room.pointCheck->uniformity, room.limits.minUniformity);
-        room.verdicts.avgToMin =
-            JudgeAvgToMin(room.pointCheck->avgToMinRatio, room.storedAvgToMinRatio);
     }
 
     const double average = room.pointCheck ? room.pointCheck->average : room.lumenAverage;
@@ -188,7 +176,7 @@ RoomDesign ComputeRoomDesign(const RoomDesignInput& input) {
     if (input.ugrTable != nullptr) {
         room.glare = RoomGlare(input);
     }
-    room.verdicts.glare = JudgeGlare(room.glare, room.limits.maxGlareRating);
+    JudgeRoomDesign(room, design.NormSystem);
     return room;
 }
 

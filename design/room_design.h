@@ -105,8 +105,9 @@ struct RoomDesign {
     Spacings spacings;
     std::optional<Spacings> spacingLimits; // SC x height; unset without a criterion
     SpacingVerdict spacingVerdict = SpacingVerdict::NoCriterion;
-    // When a spacing is too wide: the smallest arrangement with more luminaires within the
-    // limits, and the illuminance it gives (as placedIlluminance).
+    // The fewest luminaires that meet every limit, when not the placed arrangement, and the
+    // illuminance its verdict judged (see design/proposal.h); ComputeRoomDesign leaves them
+    // unset.
     std::optional<Arrangement> proposal;
     std::optional<double> proposalIlluminance;
 

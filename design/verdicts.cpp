@@ -47,4 +47,32 @@ NormVerdict JudgeGlare(const std::optional<photometry::RoomUgrRating>& glare,
     return MetWhen(worst <= *maxGlareRating);
 }
 
+NormVerdict JudgeSurface(const SurfaceFigures& figures, std::optional<IlluminanceLimit> limit) {
+    if (!limit) {
+        return NormVerdict::NoLimit;
+    }
+    const bool average = JudgeIlluminance(figures.average, limit->minAverage) == NormVerdict::Met;
+    const bool uniform =
+        JudgeUniformity(figures.uniformity, limit->minUniformity) == NormVerdict::Met;
+    return MetWhen(average && uniform);
+}
+
+NormVerdict JudgeModelling(double ratio, std::optional<RatioRange> range) {
+    if (!range) {
+        return NormVerdict::NoLimit;
+    }
+    const double shown = RoundedAsShown(ratio, 2);
+    return MetWhen(shown >= range->lowest && shown <= range->highest);
+}
+
+bool RoomVerdicts::EveryLimitMet() const {
+    for (const NormVerdict verdict :
+         {illuminance, uniformity, glare, walls, worstWall, ceiling, cylindrical}) {
+        if (verdict == NormVerdict::NotMet) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace zorvel::design

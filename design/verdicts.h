@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/room_light_figures.h"
+#include "design/room_limits.h"
 #include "photometry/room_ugr.h"
 
 #include <optional>
@@ -31,12 +33,42 @@ NormVerdict JudgeAvgToMin(double computed, double stored);
 NormVerdict JudgeGlare(const std::optional<photometry::RoomUgrRating>& glare,
                        std::optional<double> maxGlareRating);
 
+// A surface's or a set of points' figures against their limit (none: no limit): met when both
+// the average, shown as JudgeIlluminance shows it, and U0, shown to two decimals, reach theirs.
+NormVerdict JudgeSurface(const SurfaceFigures& figures, std::optional<IlluminanceLimit> limit);
+
+// The modelling ratio Ez / Eh, shown to two decimals, against its recommended range (none: no
+// range): met when within it, both ends included.
+NormVerdict JudgeModelling(double ratio, std::optional<RatioRange> range);
+
+// Which calculation the illuminance verdict comes from.
+enum class IlluminanceJudge {
+    None,             // no plan: nothing judged
+    PointCalculation, // the grid's minimum (Russian norms) or average (European norms)
+    LumenMethod,      // the placed count by the utilization factor: the type has no photometry
+};
+
 // The verdicts on a room's figures; NotRated where the figure was not computed.
 struct RoomVerdicts {
-    NormVerdict illuminance = NormVerdict::NotRated; // of the placed count (lumen method)
-    NormVerdict uniformity = NormVerdict::NotRated;  // of the point check
-    NormVerdict avgToMin = NormVerdict::NotRated;    // of the point check
+    // Of the grid's minimum (Russian norms) or average (European norms) when the point check ran,
+    // else of the placed count by the lumen method; illuminanceJudge says which.
+    NormVerdict illuminance = NormVerdict::NotRated;
+    IlluminanceJudge illuminanceJudge = IlluminanceJudge::None;
+    NormVerdict uniformity = NormVerdict::NotRated; // of the point check
+    // Of the point check, under Russian norms only: European norms judge the average, so z
+    // plays no part there and stays NotRated.
+    NormVerdict avgToMin = NormVerdict::NotRated;
     NormVerdict glare = NormVerdict::NotRated;
+    NormVerdict walls = NormVerdict::NotRated; // the four together
+    NormVerdict worstWall = NormVerdict::NotRated;
+    NormVerdict ceiling = NormVerdict::NotRated;
+    NormVerdict cylindrical = NormVerdict::NotRated;
+    NormVerdict modelling = NormVerdict::NotRated;
+
+    // Whether every verdict that judges a limit is met: none is NotMet. The modelling ratio is
+    // an indication and z an explanation of the lumen method's minimum, not limits: they do not
+    // count.
+    bool EveryLimitMet() const;
 };
 
 } // namespace zorvel::design

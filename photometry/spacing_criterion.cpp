@@ -12,17 +12,25 @@ namespace {
 
 constexpr double SearchStep = 0.25; // degrees, then halved down to the double's precision
 
-// Above 0 while a point at θ still gets more than half the light a point straight below gets
-// from two luminaires (the spacing's midpoint sees two of them).
+// The half-plane opposite `c`, in 0 ... 360.
+double Opposite(double c) {
+    return std::fmod(c + 180.0, 360.0);
+}
+
+// Above 0 while the spacing's midpoint, seen at θ from two luminaires, one in half-plane c and
+// the other in the opposite one, still gets more light than a point straight below one.
 double Excess(const PhotometricData& data, double c, double theta, double below) {
     const double cosine = std::cos(theta * Radian);
-    return 2.0 * IntensityAt(data, c, theta) * cosine * cosine * cosine - below;
+    const double bothHalves = IntensityAt(data, c, theta) + IntensityAt(data, Opposite(c), theta);
+    return bothHalves * cosine * cosine * cosine - below;
 }
 
 } // namespace
 
 double SpacingCriterionInPlane(const PhotometricData& data, double cDegrees) {
-    const double below = IntensityAt(data, cDegrees, 0);
+    // Straight down every half-plane meets; a file may still give them slightly apart.
+    const double below =
+        0.5 * (IntensityAt(data, cDegrees, 0) + IntensityAt(data, Opposite(cDegrees), 0));
     if (!(below > 0)) {
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPen>
 #include <QPixmap>
 #include <QRectF>
@@ -260,6 +261,18 @@ void PrintSurface::DrawPagePicture(const QPixmap& source, double left, double to
         target.unit = DeviceUnit::Page;
         ApplyUnit();
     }
+}
+
+bool PrintSurface::NextPrinterSheet() {
+    if (!state_.PageToPrinter || !painter_.isActive()) {
+        return false;
+    }
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(printer_.PaintTarget());
+    if (paged == nullptr || !paged->newPage()) {
+        failed_ = true;
+        return false;
+    }
+    return true;
 }
 
 void PrintSurface::FinishPage() {

@@ -55,6 +55,10 @@ public:
     void DrawPagePicture(const QPixmap& source, double left, double top, double width,
                          double height);
     void FinishPage();
+    // Ends the sheet of a printer page and goes on with the next sheet of the same document
+    // (printer or PDF file), in the same unit, font and position. False, and the page failed,
+    // when the printer cannot start a sheet; false for a preview page, which has one sheet.
+    bool NextPrinterSheet();
 
     // The acceptance test of DrawPagePicture: whether the rectangle lies inside the printer's
     // printable area of the current page (a rectangle that touches a bound does) and has no

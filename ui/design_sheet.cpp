@@ -1,6 +1,7 @@
 #include "ui/design_sheet.h"
 
 #include "design/design_view.h"
+#include "pictures/polar_diagram.h"
 #include "report/calculation_report.h"
 #include "report/print_surface.h"
 #include "report/printer_devices.h"
@@ -25,13 +26,81 @@ constexpr double Right = SheetWidth - 0.9;
 constexpr double ValueColumn = 3.1; // where values and verdicts start
 constexpr double PlanTop = 2.2;
 constexpr double PlanHeight = 4.3;
-constexpr double PlanDotsPerInch = 200; // the plan's picture: sharp enough for print
+constexpr double PlanDotsPerInch = 200;      // the plan's picture: sharp enough for print
+constexpr double Bottom = SheetHeight - 0.8; // lines go on to the next sheet below this
+constexpr double NextSheetTop = 0.8;
+constexpr double LineStep = 0.17;
+constexpr double NoteStep = 0.16;
+constexpr double PolarWidth = 5.2; // inches: a half diagram with its legend, as in the window
+constexpr double PolarHeight = 3.4;
+constexpr double PolarDotsPerInch = 110; // labels as large, against the curve, as on the screen
+constexpr double PolarHeading = 0.45;    // the diagram's heading above it
 
 void PrintAt(PrintSurface& surface, double x, double y, double points, const QString& text) {
     surface.SetPageX(x);
     surface.SetPageY(y);
     surface.SetPageFontSize(points);
     surface.PrintOnPage(text);
+}
+
+// The sheet's writing position: goes on to the next sheet when a line would pass the bottom.
+class SheetCursor {
+public:
+    SheetCursor(PrintSurface& surface, double y) : surface_(surface), y_(y) {}
+    double y() const { return y_; }
+    bool OnFirstSheet() const { return sheet_ == 1; }
+    void Advance(double step) { y_ += step; }
+    // Makes room for `height` inches: on a new sheet when they do not fit on this one.
+    void Reserve(double height) {
+        if (y_ + height > Bottom) {
+            NextSheet();
+        }
+    }
+    void NextSheet() {
+        if (surface_.NextPrinterSheet()) {
+            y_ = NextSheetTop;
+            ++sheet_;
+        }
+    }
+
+private:
+    PrintSurface& surface_;
+    double y_;
+    int sheet_ = 1;
+};
+
+QPixmap PolarPicture(const photometry::PolarCurves& curves) {
+    const QSize size(int(PolarWidth * PolarDotsPerInch), int(PolarHeight * PolarDotsPerInch));
+    QPixmap picture(size);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(QFont(ReportFontFace));
+    pictures::DrawPolarDiagram(painter, QRectF(QPointF(0, 0), QSizeF(size)), curves);
+    return picture;
+}
+
+// The luminaire's polar diagram, on the second sheet: below what went on to it, or at its top.
+void DrawPolarDiagramOnSheet(PrintSurface& surface, SheetCursor& cursor,
+                             const design::DesignView& view) {
+    const photometry::PolarCurves& curves = view.photometry->polarCurves;
+    if (curves.gammas.empty()) {
+        return;
+    }
+    if (cursor.OnFirstSheet()) {
+        cursor.NextSheet();
+    } else {
+        cursor.Advance(0.3);
+        cursor.Reserve(PolarHeading + PolarHeight);
+    }
+    if (cursor.OnFirstSheet()) {
+        return; // the printer could not start a second sheet
+    }
+    PrintAt(surface, Left, cursor.y(), 12,
+            QStringLiteral("Кривые силы света: %1, кд/клм")
+                .arg(Text(view.calculation.type.DisplayName)));
+    cursor.Advance(PolarHeading);
+    surface.DrawPagePicture(PolarPicture(curves), Left, cursor.y(), PolarWidth, PolarHeight);
+    cursor.Advance(PolarHeight);
 }
 
 QPixmap PlanPicture(const design::DesignView& view) {
@@ -102,36 +171,41 @@ void DrawDesignSheet(PrintSurface& surface, const design::DesignView& view) {
     DrawHeading(surface, view);
     surface.DrawPagePicture(PlanPicture(view), Left, PlanTop, Right - Left, PlanHeight);
 
-    double y = PlanTop + PlanHeight + 0.15;
-    surface.DrawPageLine(Left, y, Right, y);
-    y += 0.1;
+    SheetCursor cursor(surface, PlanTop + PlanHeight + 0.15);
+    surface.DrawPageLine(Left, cursor.y(), Right, cursor.y());
+    cursor.Advance(0.1);
     for (const FigureLine& line :
          ComposeDesignFigures(view.room, view.facts, RegionalDecimalSeparator())) {
-        PrintAt(surface, Left, y, 9, Text(line.caption) + QLatin1Char(':'));
-        for (const QString& part : Wrapped(Text(line.value), 62)) {
-            PrintAt(surface, ValueColumn, y, 9, part);
-            y += 0.17;
-        }
+        const QStringList values = Wrapped(Text(line.value), 62);
+        QStringList verdicts;
         if (!line.verdict.text.empty()) {
             const QString mark = line.verdict.kind == VerdictKind::NotMet ? QStringLiteral("✗ ")
                                  : line.verdict.kind == VerdictKind::Met  ? QStringLiteral("✓ ")
                                                                           : QString();
-            for (const QString& part : Wrapped(mark + Text(line.verdict.text), 62)) {
-                PrintAt(surface, ValueColumn, y, 9, part);
-                y += 0.17;
-            }
+            verdicts = Wrapped(mark + Text(line.verdict.text), 62);
         }
-        y += 0.05;
+        // A figure stays on one sheet with its verdict.
+        cursor.Reserve(LineStep * double(values.size() + verdicts.size()));
+        PrintAt(surface, Left, cursor.y(), 9, Text(line.caption) + QLatin1Char(':'));
+        for (const QString& part : values + verdicts) {
+            PrintAt(surface, ValueColumn, cursor.y(), 9, part);
+            cursor.Advance(LineStep);
+        }
+        cursor.Advance(0.05);
     }
-    y += 0.05;
-    surface.DrawPageLine(Left, y, Right, y);
-    y += 0.1;
+    cursor.Advance(0.05);
+    cursor.Reserve(0.1 + NoteStep);
+    surface.DrawPageLine(Left, cursor.y(), Right, cursor.y());
+    cursor.Advance(0.1);
     for (const std::string& note : ComposeDesignNotes(view.room, view.facts)) {
-        for (const QString& part : Wrapped(Text(note), 100)) {
-            PrintAt(surface, Left, y, 8, part);
-            y += 0.16;
+        const QStringList parts = Wrapped(Text(note), 100);
+        cursor.Reserve(NoteStep * double(parts.size()));
+        for (const QString& part : parts) {
+            PrintAt(surface, Left, cursor.y(), 8, part);
+            cursor.Advance(NoteStep);
         }
     }
+    DrawPolarDiagramOnSheet(surface, cursor, view);
     surface.FinishPage();
 }
 

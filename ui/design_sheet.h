@@ -1,7 +1,9 @@
 #pragma once
 
-// The design on one A4 sheet, drawn through the report's print surface: a heading with the
-// luminaire and the room, the plan as a picture and the figures with their verdicts.
+// The design on A4 sheets, drawn through the report's print surface: a heading with the
+// luminaire and the room, the plan as a picture and the figures with their verdicts (going on
+// to a second sheet when they do not fit), then the luminaire's polar diagram on a sheet of its
+// own when the type has photometry.
 
 class QWidget;
 
@@ -17,7 +19,7 @@ struct ReportEnvironment;
 inline constexpr double SheetWidth = 8.27;
 inline constexpr double SheetHeight = 11.69;
 
-// The whole sheet: BeginPage on the printer, the sheet, FinishPage.
+// The whole document: BeginPage on the printer, the sheets, FinishPage.
 void DrawDesignSheet(PrintSurface& surface, const design::DesignView& view);
 
 // On the default printer on A4 paper. Without a printer the user is offered to save the sheet

@@ -1,6 +1,7 @@
 #include "ui/design_texts.h"
 
 #include "calc/number_text.h"
+#include "design/room_judgement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +84,9 @@ FigureLine Layout(const RoomDesign& room, const DesignFacts& facts,
     const int placed = room.arrangement.Count();
     if (placed == facts.calculatedCount) {
         line.verdict = {"Как в расчете", VerdictKind::Info};
+    } else if (facts.calculatedCount == 0 && placed == 1) {
+        line.verdict = {"В расчете 0 шт. (нужно меньше одного светильника): показан один",
+                        VerdictKind::Info};
     } else {
         line.verdict = {"В расчете " + ShortDecimals(facts.calculatedCount, 2, decimalSeparator) +
                             " шт.: ряды дополнены до ровных",
@@ -91,14 +95,34 @@ FigureLine Layout(const RoomDesign& room, const DesignFacts& facts,
     return line;
 }
 
+// The one illuminance verdict: the grid's minimum or average when the point calculation ran,
+// else the lumen method's figure, which the value then names.
 FigureLine PlacedIlluminance(const RoomDesign& room, const DesignFacts& facts,
                              std::string_view decimalSeparator) {
     const int placed = room.arrangement.Count();
+    const double judged = design::JudgedIlluminance(room, facts.norms);
+    std::string value = std::string(LuxKind(facts.norms)) + " " + Lux(judged, decimalSeparator);
+    if (room.verdicts.illuminanceJudge == design::IlluminanceJudge::LumenMethod) {
+        value += " по методу коэффициента использования";
+    } else {
+        value += " по расчету в точках";
+    }
     return {"Освещенность при " + std::to_string(placed) + " " +
                 PluralForm(placed, "светильнике", "светильниках", "светильниках"),
-            std::string(LuxKind(facts.norms)) + " " + Lux(room.placedIlluminance, decimalSeparator),
-            IlluminanceVerdict(room.verdicts.illuminance, room.placedIlluminance,
-                               room.requiredIlluminance, facts.norms, decimalSeparator)};
+            value,
+            IlluminanceVerdict(room.verdicts.illuminance, judged, room.requiredIlluminance,
+                               facts.norms, decimalSeparator)};
+}
+
+// The lumen method's figure beside the point calculation's, for comparison with the main
+// window's.
+FigureLine LumenMethodIlluminance(const RoomDesign& room, const DesignFacts& facts,
+                                  std::string_view decimalSeparator) {
+    return {"Для сравнения",
+            std::string(LuxKind(facts.norms)) + " " +
+                Lux(room.placedIlluminance, decimalSeparator) +
+                " по методу коэффициента использования",
+            {"Как в главном окне; норму проверяет расчет в точках", VerdictKind::Info}};
 }
 
 FigureLine SpacingLine(const RoomDesign& room, std::string_view decimalSeparator) {
@@ -136,7 +160,14 @@ FigureLine ProposalLine(const RoomDesign& room, const DesignFacts& facts,
         value += ", " + std::string(LuxKind(facts.norms)) + " " +
                  Lux(*room.proposalIlluminance, decimalSeparator);
     }
-    return {"Предложение", value, {SpacingReason(room.spacingVerdict), VerdictKind::Info}};
+    const bool fewer = room.proposal->Count() < room.arrangement.Count();
+    std::string reason = fewer ? "Меньше светильников, все нормы выполнены"
+                               : "Наименьшее количество, при котором выполнены все нормы";
+    const std::string spacing = SpacingReason(room.spacingVerdict);
+    if (!fewer && !spacing.empty()) {
+        reason += ". " + spacing; // what the placed arrangement lacks
+    }
+    return {"Предложение", value, {reason, VerdictKind::Info}};
 }
 
 std::string PointCheckProblem(design::PointCheckStatus status) {
@@ -181,6 +212,44 @@ void AddPointFigures(const RoomDesign& room, std::string_view decimalSeparator,
                          ShortDecimals(room.storedAvgToMinRatio, 2, decimalSeparator),
                      AvgToMinVerdict(room.verdicts.avgToMin, check.avgToMinRatio,
                                      room.storedAvgToMinRatio, decimalSeparator)});
+}
+
+// "85 лк, U₀ 0,42".
+std::string AverageAndUniformity(const design::SurfaceFigures& figures,
+                                 std::string_view decimalSeparator) {
+    return Lux(figures.average, decimalSeparator) + ", U₀ " +
+           FixedDecimals(figures.uniformity, 2, decimalSeparator);
+}
+
+void AddRoomSurfaceFigures(const RoomDesign& room, const DesignFacts& facts,
+                           std::string_view decimalSeparator, std::vector<FigureLine>& lines) {
+    if (room.surfaces) {
+        const design::RoomSurfaceFigures& surfaces = *room.surfaces;
+        lines.push_back({"Стены: Eср, U₀", AverageAndUniformity(surfaces.walls, decimalSeparator),
+                         SurfaceVerdict(room.verdicts.walls, surfaces.walls, room.limits.walls,
+                                        decimalSeparator)});
+        lines.push_back({"Худшая стена",
+                         WallName(surfaces.worstWallIndex, facts.roomLength, facts.roomWidth,
+                                  decimalSeparator) +
+                             ": " + AverageAndUniformity(surfaces.worstWall, decimalSeparator),
+                         SurfaceVerdict(room.verdicts.worstWall, surfaces.worstWall,
+                                        room.limits.walls, decimalSeparator)});
+        lines.push_back({"Потолок: Eср, U₀",
+                         AverageAndUniformity(surfaces.ceiling, decimalSeparator),
+                         SurfaceVerdict(room.verdicts.ceiling, surfaces.ceiling,
+                                        room.limits.ceiling, decimalSeparator)});
+    }
+    if (room.cylindrical) {
+        const design::CylindricalFigures& cylindrical = *room.cylindrical;
+        lines.push_back({"Цилиндрическая Ēz на " + ShortDecimals(1.2, 1, decimalSeparator) + " м",
+                         AverageAndUniformity(cylindrical.cylindrical, decimalSeparator),
+                         SurfaceVerdict(room.verdicts.cylindrical, cylindrical.cylindrical,
+                                        room.limits.cylindrical, decimalSeparator)});
+        lines.push_back({"Моделирование Ēz / Ēh",
+                         FixedDecimals(cylindrical.modellingRatio, 2, decimalSeparator),
+                         ModellingVerdict(room.verdicts.modelling, cylindrical.modellingRatio,
+                                          room.limits.modelling, decimalSeparator)});
+    }
 }
 
 FigureLine GlareLine(const RoomDesign& room, std::string_view decimalSeparator) {
@@ -323,6 +392,9 @@ Verdict IlluminanceVerdict(NormVerdict judged, double placedLux, double required
 
 Verdict AvgToMinVerdict(NormVerdict judged, double computed, double stored,
                         std::string_view decimalSeparator) {
+    if (judged == NormVerdict::NotRated || judged == NormVerdict::NoLimit) {
+        return {"Не оценивается: европейские нормы задают среднюю освещенность", VerdictKind::Info};
+    }
     if (judged == NormVerdict::Met) {
         return {"Не больше принятого в расчете: минимум обеспечен", KindOf(judged)};
     }
@@ -331,11 +403,82 @@ Verdict AvgToMinVerdict(NormVerdict judged, double computed, double stored,
             KindOf(judged)};
 }
 
+Verdict SurfaceVerdict(NormVerdict judged, const design::SurfaceFigures& figures,
+                       std::optional<design::IlluminanceLimit> limit,
+                       std::string_view decimalSeparator) {
+    switch (judged) {
+    case NormVerdict::NotRated:
+    case NormVerdict::NoLimit:
+        return {"Предел для помещения не задан", VerdictKind::Info};
+    case NormVerdict::Met:
+        return {NormMetText, VerdictKind::Met};
+    case NormVerdict::NotMet:
+        break;
+    }
+    const design::IlluminanceLimit l = limit.value_or(design::IlluminanceLimit{});
+    std::string text;
+    if (design::JudgeIlluminance(figures.average, l.minAverage) == NormVerdict::NotMet) {
+        text = "Eср " + Lux(figures.average, decimalSeparator) + " ниже " +
+               Lux(l.minAverage, decimalSeparator);
+    }
+    if (design::JudgeUniformity(figures.uniformity, l.minUniformity) == NormVerdict::NotMet) {
+        text += (text.empty() ? "" : "; ") + std::string("U₀ ") +
+                FixedDecimals(figures.uniformity, 2, decimalSeparator) + " ниже " +
+                FixedDecimals(l.minUniformity, 2, decimalSeparator);
+    }
+    return {text, VerdictKind::NotMet};
+}
+
+Verdict ModellingVerdict(NormVerdict judged, double ratio, std::optional<design::RatioRange> range,
+                         std::string_view decimalSeparator) {
+    if (!range || judged == NormVerdict::NotRated || judged == NormVerdict::NoLimit) {
+        return {"Рекомендация для помещения не задана", VerdictKind::Info};
+    }
+    const std::string span = FixedDecimals(range->lowest, 2, decimalSeparator) + "–" +
+                             FixedDecimals(range->highest, 2, decimalSeparator);
+    if (judged == NormVerdict::Met) {
+        return {"В рекомендуемых пределах " + span, VerdictKind::Met};
+    }
+    const char* const side = Rounded(ratio, 2) < range->lowest ? "Ниже" : "Выше";
+    return {std::string(side) + " рекомендуемых пределов " + span + " (рекомендация, не норма)",
+            VerdictKind::Info};
+}
+
+std::string WallName(int index, double length, double width, std::string_view decimalSeparator) {
+    switch (index) {
+    case 0:
+        return "стена y = 0 м";
+    case 1:
+        return "стена x = " + Metres(length, decimalSeparator);
+    case 2:
+        return "стена y = " + Metres(width, decimalSeparator);
+    default:
+        return "стена x = 0 м";
+    }
+}
+
 std::string LimitsSourceText(NormSystemKind norms) {
     if (norms == EuropeanNorms) {
-        return "Пределы UGR и U₀ — по EN 12464-1:2021.";
+        return "Пределы UGR, U₀, освещенности стен и потолка и цилиндрической освещенности — по "
+               "EN 12464-1:2021; Ēz / Ēh — рекомендация того же стандарта.";
     }
-    return "Расчет по российским нормам; пределы UGR и U₀ взяты из EN 12464-1:2021.";
+    return "Расчет по российским нормам (СП 52.13330.2016): освещенность проверена по "
+           "минимальной. Пределы UGR, U₀, стен, потолка и цилиндрической освещенности по СП "
+           "52.13330.2016 в программу не внесены: эти показатели даны без оценки.";
+}
+
+std::string IlluminanceJudgeText(design::IlluminanceJudge judge) {
+    switch (judge) {
+    case design::IlluminanceJudge::PointCalculation:
+        return "Освещенность проверена расчетом в точках с учетом света, отраженного "
+               "поверхностями помещения; метод коэффициента использования показан для сравнения.";
+    case design::IlluminanceJudge::LumenMethod:
+        return "Фотометрического файла нет: освещенность проверена по методу коэффициента "
+               "использования.";
+    case design::IlluminanceJudge::None:
+        break;
+    }
+    return {};
 }
 
 std::vector<FigureLine> ComposeDesignFigures(const RoomDesign& room, const DesignFacts& facts,
@@ -346,12 +489,16 @@ std::vector<FigureLine> ComposeDesignFigures(const RoomDesign& room, const Desig
         return lines;
     }
     lines.push_back(PlacedIlluminance(room, facts, decimalSeparator));
+    if (room.verdicts.illuminanceJudge == design::IlluminanceJudge::PointCalculation) {
+        lines.push_back(LumenMethodIlluminance(room, facts, decimalSeparator));
+    }
     lines.push_back(SpacingLine(room, decimalSeparator));
     if (room.proposal) {
         lines.push_back(ProposalLine(room, facts, decimalSeparator));
     }
     if (facts.hasPhotometry) {
         AddPointFigures(room, decimalSeparator, lines);
+        AddRoomSurfaceFigures(room, facts, decimalSeparator, lines);
         lines.push_back(GlareLine(room, decimalSeparator));
     }
     lines.push_back(PowerLine(room, decimalSeparator));
@@ -366,10 +513,16 @@ std::vector<std::string> ComposeDesignNotes(const RoomDesign& room, const Design
     if (!facts.photometryProblem.empty()) {
         notes.push_back(facts.photometryProblem);
     }
-    if (!room.limits.maxGlareRating && !room.limits.minUniformity) {
-        notes.emplace_back(facts.roomTypeChosen
-                               ? "Для этого типа помещения пределы UGR и U₀ не установлены."
-                               : "Тип помещения не выбран: пределы UGR и U₀ не заданы.");
+    const std::string judge = IlluminanceJudgeText(room.verdicts.illuminanceJudge);
+    if (!judge.empty()) {
+        notes.push_back(judge);
+    }
+    if (!facts.roomTypeChosen) {
+        notes.emplace_back("Тип помещения не выбран: пределы UGR, U₀, стен, потолка и "
+                           "цилиндрической освещенности не заданы.");
+    } else if (facts.norms == EuropeanNorms && !room.limits.maxGlareRating &&
+               !room.limits.minUniformity) {
+        notes.emplace_back("Для этого типа помещения EN 12464-1:2021 пределов не устанавливает.");
     }
     notes.push_back(LimitsSourceText(facts.norms));
     return notes;

@@ -67,13 +67,34 @@ Verdict GlareVerdict(design::NormVerdict judged,
 Verdict IlluminanceVerdict(design::NormVerdict judged, double placedLux, double requiredLux,
                            NormSystemKind norms, std::string_view decimalSeparator);
 
-// The point check's z = Eavg / Emin against the type's stored z.
+// The point check's z = Eavg / Emin against the type's stored z; NotRated (European norms,
+// which judge the average): shown without a verdict.
 Verdict AvgToMinVerdict(design::NormVerdict judged, double computed, double stored,
                         std::string_view decimalSeparator);
 
-// Where the limits of UGR and U0 come from, naming EN 12464-1:2021; under Russian norms, that
-// they are the European standard's.
+// The average and U0 of the walls, the ceiling or the cylindrical illuminance against their
+// limit: what falls short, and by how much.
+Verdict SurfaceVerdict(design::NormVerdict judged, const design::SurfaceFigures& figures,
+                       std::optional<design::IlluminanceLimit> limit,
+                       std::string_view decimalSeparator);
+
+// The modelling ratio Ez / Eh against its recommended range: an indication, so a ratio
+// outside the range is information rather than a failed norm.
+Verdict ModellingVerdict(design::NormVerdict judged, double ratio,
+                         std::optional<design::RatioRange> range,
+                         std::string_view decimalSeparator);
+
+// The wall of `index` (RoomSurfaceFigures::worstWallIndex) by its place on the plan, x along
+// the room's length and y across it: "стена y = 0 м", "стена x = 6 м".
+std::string WallName(int index, double length, double width, std::string_view decimalSeparator);
+
+// Where the limits come from: EN 12464-1:2021 under European norms; under Russian norms, that
+// the limits of SP 52.13330.2016 beyond the illuminance are not entered, so those figures are
+// shown without a verdict.
 std::string LimitsSourceText(NormSystemKind norms);
+
+// The line that names the calculation the illuminance verdict comes from.
+std::string IlluminanceJudgeText(design::IlluminanceJudge judge);
 
 // The line shown for a type without a photometric file.
 extern const char* const NoPhotometryText;
@@ -88,13 +109,15 @@ struct FigureLine {
     Verdict verdict;
 };
 
-// Every figure of `room`, in the order the window and the sheet show them.
+// Every figure of `room`, in the order the window and the sheet show them. The walls, the
+// ceiling, the cylindrical illuminance and the modelling ratio have lines only when the point
+// calculation computed them.
 std::vector<FigureLine> ComposeDesignFigures(const design::RoomDesign& room,
                                              const design::DesignFacts& facts,
                                              std::string_view decimalSeparator);
 
-// The notes under the figures: the source of the limits, and the photometry line when the
-// type has none.
+// The notes under the figures: which calculation judged the illuminance, the source of the
+// limits, and the photometry line when the type has none.
 std::vector<std::string> ComposeDesignNotes(const design::RoomDesign& room,
                                             const design::DesignFacts& facts);
 

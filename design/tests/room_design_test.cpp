@@ -60,7 +60,9 @@ TEST(RoomDesign, UnderRussianNormsThePlacedIlluminanceIsTheMinimum) {
     EXPECT_NEAR(room.lumenAverage, 44.444, 1e-3);
 }
 
-TEST(RoomDesign, TooWideASpacingBringsAProposalAndItsIlluminance) {
+// The spacings are judged against SC x h; the proposal of more luminaires is the proposal
+// search's (design/proposal.h), which the room's design itself leaves unset.
+TEST(RoomDesign, TooWideASpacingIsJudgedAgainstItsLimits) {
     const LightingDesign design = Room(12, 6);
     const UtilTable table = UniformTable(0.5);
     RoomDesignInput input = Input(design, 8, table);
@@ -70,13 +72,10 @@ TEST(RoomDesign, TooWideASpacingBringsAProposalAndItsIlluminance) {
     EXPECT_EQ(room.spacingVerdict, SpacingVerdict::BothTooWide);
     ASSERT_TRUE(room.spacingLimits.has_value());
     EXPECT_NEAR(room.spacingLimits->alongRows, 1.1, 1e-12);
-    ASSERT_TRUE(room.proposal.has_value());
-    EXPECT_EQ(*room.proposal, (Arrangement{6, 11}));
-    ASSERT_TRUE(room.proposalIlluminance.has_value());
-    EXPECT_NEAR(*room.proposalIlluminance, 0.5 * 1000 * 66 / 1.25 / 72, 1e-9);
-    // The placed arrangement stays the chosen one until the caller asks for the proposal.
+    EXPECT_FALSE(room.proposal.has_value());
+    EXPECT_FALSE(room.proposalIlluminance.has_value());
     EXPECT_EQ(room.arrangement, (Arrangement{2, 4}));
-    input.arrangement = room.proposal;
+    input.arrangement = Arrangement{6, 11};
     EXPECT_EQ(ComputeRoomDesign(input).spacingVerdict, SpacingVerdict::WithinLimits);
 }
 

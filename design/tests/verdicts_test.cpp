@@ -69,6 +69,69 @@ TEST(Verdicts, AvgToMin) {
     EXPECT_EQ(JudgeAvgToMin(1.29, 1.1), NormVerdict::NotMet);
 }
 
+// The average as the window shows it (whole lux, tenths below 10) and U0 to two decimals: both
+// must reach their limit.
+TEST(Verdicts, Surface) {
+    const struct {
+        std::string what;
+        double average;
+        double uniformity;
+        double minAverage; // 0: no limit
+        double minUniformity;
+        NormVerdict verdict;
+    } cases[] = {
+        {"both met", 80, 0.35, 75, 0.10, NormVerdict::Met},
+        {"74.5 reads 75", 74.5, 0.35, 75, 0.10, NormVerdict::Met},
+        {"74.49 reads 74", 74.49, 0.35, 75, 0.10, NormVerdict::NotMet},
+        {"0.095 reads 0.10", 80, 0.095, 75, 0.10, NormVerdict::Met},
+        {"0.0949 reads 0.09", 80, 0.0949, 75, 0.10, NormVerdict::NotMet},
+        {"both short", 20, 0.05, 30, 0.10, NormVerdict::NotMet},
+        {"no limit", 5, 0.01, 0, 0, NormVerdict::NoLimit},
+    };
+    for (const auto& c : cases) {
+        const SurfaceFigures figures{c.average, c.average * c.uniformity, c.average * 2,
+                                     c.uniformity};
+        const std::optional<IlluminanceLimit> limit =
+            c.minAverage > 0 ? std::optional(IlluminanceLimit{c.minAverage, c.minUniformity})
+                             : std::nullopt;
+        EXPECT_EQ(JudgeSurface(figures, limit), c.verdict) << c.what;
+    }
+}
+
+// Within 0.30 to 0.60 as shown to two decimals, both ends included.
+TEST(Verdicts, Modelling) {
+    const struct {
+        double ratio;
+        NormVerdict verdict;
+    } cases[] = {
+        {0.295, NormVerdict::Met},  {0.2949, NormVerdict::NotMet}, {0.45, NormVerdict::Met},
+        {0.6049, NormVerdict::Met}, {0.605, NormVerdict::NotMet},  {0.0, NormVerdict::NotMet},
+        {1.2, NormVerdict::NotMet},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JudgeModelling(c.ratio, RatioRange{0.30, 0.60}), c.verdict) << c.ratio;
+    }
+    EXPECT_EQ(JudgeModelling(0.45, std::nullopt), NormVerdict::NoLimit);
+}
+
+TEST(Verdicts, EveryLimitMetIgnoresTheIndicationAndTheLumenMethodsZ) {
+    RoomVerdicts verdicts;
+    EXPECT_TRUE(verdicts.EveryLimitMet()); // nothing judged, nothing failed
+    verdicts.illuminance = NormVerdict::Met;
+    verdicts.glare = NormVerdict::NoLimit;
+    verdicts.modelling = NormVerdict::NotMet;
+    verdicts.avgToMin = NormVerdict::NotMet;
+    EXPECT_TRUE(verdicts.EveryLimitMet());
+    for (NormVerdict RoomVerdicts::*limit :
+         {&RoomVerdicts::illuminance, &RoomVerdicts::uniformity, &RoomVerdicts::glare,
+          &RoomVerdicts::walls, &RoomVerdicts::worstWall, &RoomVerdicts::ceiling,
+          &RoomVerdicts::cylindrical}) {
+        RoomVerdicts failed = verdicts;
+        failed.*limit = NormVerdict::NotMet;
+        EXPECT_FALSE(failed.EveryLimitMet());
+    }
+}
+
 // A room 12 x 6 m, 3 m high, working plane 0.8 m, European norms, Kz 1.25: 8 luminaires of
 // 1000 lm with a factor of 0.5 give 44.44 lx.
 TEST(Verdicts, TheRoomsDesignJudgesItsFigures) {
@@ -103,9 +166,22 @@ TEST(Verdicts, TheRoomsDesignJudgesItsFigures) {
     EXPECT_EQ(room.verdicts.illuminance, NormVerdict::Met);
     ASSERT_TRUE(room.pointCheck.has_value());
     EXPECT_EQ(room.verdicts.uniformity, JudgeUniformity(room.pointCheck->uniformity, 0.6));
-    EXPECT_EQ(room.verdicts.avgToMin, JudgeAvgToMin(room.pointCheck->avgToMinRatio, 1.2));
+    // European norms judge the average: z plays no part.
+    EXPECT_EQ(room.verdicts.avgToMin, NormVerdict::NotRated);
+    EXPECT_EQ(room.verdicts.illuminanceJudge, IlluminanceJudge::PointCalculation);
+    EXPECT_EQ(room.verdicts.illuminance, JudgeIlluminance(room.pointCheck->average, 40));
     EXPECT_NE(room.verdicts.uniformity, NormVerdict::NotRated);
     EXPECT_EQ(room.verdicts.glare, NormVerdict::Met); // 18.5 against 19
+
+    // Russian norms judge the grid's minimum, and z against the type's stored one; no glare
+    // limit of theirs is entered.
+    design.ChooseNormSystem(RussianNorms);
+    design.NormLux = {40, 40};
+    const RoomDesign russian = ComputeRoomDesign(input);
+    ASSERT_TRUE(russian.pointCheck.has_value());
+    EXPECT_EQ(russian.verdicts.illuminance, JudgeIlluminance(russian.pointCheck->minimum, 40));
+    EXPECT_EQ(russian.verdicts.avgToMin, JudgeAvgToMin(russian.pointCheck->avgToMinRatio, 1.2));
+    EXPECT_EQ(russian.verdicts.glare, NormVerdict::NoLimit);
 }
 
 } // namespace

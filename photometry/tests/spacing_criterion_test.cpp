@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 namespace zorvel::photometry {
 namespace {
@@ -24,6 +26,37 @@ TEST(SpacingCriterion, MatchesTheClosedFormOfCosinePowers) {
         EXPECT_NEAR(criteria.planeC0, closedForm, 0.002) << "n = " << c.n;
         EXPECT_NEAR(criteria.planeC90, closedForm, 0.002) << "n = " << c.n;
         EXPECT_NEAR(criteria.planeC0, c.published, 0.005) << "n = " << c.n;
+    }
+}
+
+// A luminaire that leans its light towards one side of each plane: I = I0·cos θ·(1 + a·sin C·sin θ)
+// sends more towards C90 than towards C270, but the two halves add up to 2·I0·cos θ, so the
+// midpoint between two of them, lit from C90 by one and from C270 by the other, gets what it
+// would get between two cosine luminaires: SC = 2·tan(arccos 2^(-1/4)) in both planes. One
+// half-plane alone would give a wider spacing in C90 and a closer one in C270.
+TEST(SpacingCriterion, TakesBothHalvesOfThePlane) {
+    for (const double lean : {0.0, 0.1, 0.3, 0.6}) {
+        PhotometricData data;
+        data.lampSets = {LampSet{1, "lamp", 1000}};
+        for (int c = 0; c < 360; c += 15) {
+            data.planes.push_back(c);
+        }
+        for (int g = 0; g <= 180; g += 1) {
+            data.gammas.push_back(g);
+        }
+        for (const double c : data.planes) {
+            std::vector<double>& curve = data.intensity.emplace_back();
+            for (const double g : data.gammas) {
+                const double theta = g * std::numbers::pi / 180;
+                const double side = std::sin(c * std::numbers::pi / 180) * std::sin(theta);
+                curve.push_back(g <= 90 ? 1000 * std::cos(theta) * (1 + lean * side) : 0);
+            }
+        }
+        const double closedForm = 2.0 * std::tan(std::acos(std::pow(2.0, -0.25)));
+        const SpacingCriteria criteria = SpacingCriterion(data);
+        EXPECT_NEAR(criteria.planeC0, closedForm, 0.002) << "lean " << lean;
+        EXPECT_NEAR(criteria.planeC90, closedForm, 0.002) << "lean " << lean;
+        EXPECT_NEAR(SpacingCriterionInPlane(data, 270), closedForm, 0.002) << "lean " << lean;
     }
 }
 
@@ -56,6 +89,13 @@ TEST(SpacingCriterion, IsBelievableForRealFiles) {
         EXPECT_LT(criteria.planeC0, c.c0High) << c.file;
         EXPECT_GT(criteria.planeC90, c.c90Low) << c.file;
         EXPECT_LT(criteria.planeC90, c.c90High) << c.file;
+        // The midpoint sees both halves of the plane: the criterion is the plane's, whichever
+        // half it is asked from.
+        const PhotometricData data = ReadPhotometricFile(testing::FixturePath(c.file));
+        EXPECT_NEAR(SpacingCriterionInPlane(data, 90), SpacingCriterionInPlane(data, 270), 1e-9)
+            << c.file;
+        EXPECT_NEAR(SpacingCriterionInPlane(data, 0), SpacingCriterionInPlane(data, 180), 1e-9)
+            << c.file;
     }
     const SpacingCriteria round =
         SpacingCriterion(ReadPhotometricFile(testing::FixturePath("real/7.IES")));

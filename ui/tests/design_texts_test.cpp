@@ -220,10 +220,90 @@ private slots:
         QCOMPARE(result.kind, kind);
     }
 
+    void avgToMinWithoutVerdictUnderEuropeanNorms() {
+        const Verdict none = AvgToMinVerdict(design::NormVerdict::NotRated, 1.3, 1.1, Comma);
+        QCOMPARE(none.kind, VerdictKind::Info);
+        QVERIFY(Q(none.text).startsWith(QString::fromUtf8("Не оценивается")));
+    }
+
+    // The average (whole lux) and U0 (two decimals) against the limit, as printed.
+    void surface_data() {
+        QTest::addColumn<double>("average");
+        QTest::addColumn<double>("uniformity");
+        QTest::addColumn<double>("limit"); // lx; 0: no limit; U0 at least 0.10 with it
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<VerdictKind>("kind");
+        QTest::newRow("met") << 80.0 << 0.35 << 75.0 << Met << VerdictKind::Met;
+        QTest::newRow("74.5 reads 75") << 74.5 << 0.35 << 75.0 << Met << VerdictKind::Met;
+        QTest::newRow("average short")
+            << 74.4 << 0.35 << 75.0 << "Eср 74 лк ниже 75 лк" << VerdictKind::NotMet;
+        QTest::newRow("0.095 reads 0.10") << 60.0 << 0.095 << 50.0 << Met << VerdictKind::Met;
+        QTest::newRow("uniformity short")
+            << 60.0 << 0.094 << 50.0 << "U₀ 0,09 ниже 0,10" << VerdictKind::NotMet;
+        QTest::newRow("both short")
+            << 20.0 << 0.05 << 30.0 << "Eср 20 лк ниже 30 лк; U₀ 0,05 ниже 0,10"
+            << VerdictKind::NotMet;
+        QTest::newRow("small in tenths")
+            << 7.44 << 0.5 << 30.0 << "Eср 7,4 лк ниже 30 лк" << VerdictKind::NotMet;
+        QTest::newRow("no limit") << 20.0 << 0.05 << 0.0 << "Предел для помещения не задан"
+                                  << VerdictKind::Info;
+    }
+    void surface() {
+        QFETCH(double, average);
+        QFETCH(double, uniformity);
+        QFETCH(double, limit);
+        QFETCH(QString, text);
+        QFETCH(VerdictKind, kind);
+        const design::SurfaceFigures figures{average, average * uniformity, average * 2,
+                                             uniformity};
+        const std::optional<design::IlluminanceLimit> surfaceLimit =
+            limit > 0 ? std::optional(design::IlluminanceLimit{limit, 0.10}) : std::nullopt;
+        const Verdict verdict = SurfaceVerdict(design::JudgeSurface(figures, surfaceLimit), figures,
+                                               surfaceLimit, Comma);
+        QCOMPARE(Q(verdict.text), text);
+        QCOMPARE(verdict.kind, kind);
+    }
+
+    // An indication: outside the range is information, not a failed norm.
+    void modelling_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<VerdictKind>("kind");
+        QTest::newRow("within") << 0.45 << "В рекомендуемых пределах 0,30–0,60" << VerdictKind::Met;
+        QTest::newRow("0.295 reads 0.30")
+            << 0.295 << "В рекомендуемых пределах 0,30–0,60" << VerdictKind::Met;
+        QTest::newRow("below") << 0.2
+                               << "Ниже рекомендуемых пределов 0,30–0,60 (рекомендация, не норма)"
+                               << VerdictKind::Info;
+        QTest::newRow("above") << 0.71
+                               << "Выше рекомендуемых пределов 0,30–0,60 (рекомендация, не норма)"
+                               << VerdictKind::Info;
+    }
+    void modelling() {
+        QFETCH(double, ratio);
+        QFETCH(QString, text);
+        QFETCH(VerdictKind, kind);
+        const design::RatioRange range{0.30, 0.60};
+        const Verdict verdict =
+            ModellingVerdict(design::JudgeModelling(ratio, range), ratio, range, Comma);
+        QCOMPARE(Q(verdict.text), text);
+        QCOMPARE(verdict.kind, kind);
+    }
+
+    void wallNames() {
+        QCOMPARE(Q(WallName(0, 6, 4, Comma)), QString::fromUtf8("стена y = 0 м"));
+        QCOMPARE(Q(WallName(1, 6.5, 4, Comma)), QString::fromUtf8("стена x = 6,5 м"));
+        QCOMPARE(Q(WallName(2, 6, 4, Comma)), QString::fromUtf8("стена y = 4 м"));
+        QCOMPARE(Q(WallName(3, 6, 4, Comma)), QString::fromUtf8("стена x = 0 м"));
+    }
+
+    // European norms: the standard of every limit; Russian norms: their code named, the
+    // European standard not put in its place.
     void limitsSource() {
         QVERIFY(Q(LimitsSourceText(EuropeanNorms)).contains(QStringLiteral("EN 12464-1:2021")));
         const QString russian = Q(LimitsSourceText(RussianNorms));
-        QVERIFY(russian.contains(QStringLiteral("EN 12464-1:2021")));
+        QVERIFY(!russian.contains(QStringLiteral("EN 12464")));
+        QVERIFY(russian.contains(QString::fromUtf8("СП 52.13330.2016")));
         QVERIFY(russian.contains(QString::fromUtf8("российским нормам")));
     }
 };

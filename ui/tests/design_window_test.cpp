@@ -237,7 +237,14 @@ private slots:
                 QCOMPARE(room.arrangement, (design::Arrangement{5, 5}));
                 QCOMPARE(LabelText(design, QStringLiteral("FigureValue0")),
                          QString::fromUtf8("5 рядов по 5 светильников (25 шт.)"));
-                QVERIFY(LabelText(design, QStringLiteral("FigureValue2"))
+                // With photometry the point calculation judges the illuminance; the lumen
+                // method's figure follows it, then the spacings.
+                QVERIFY(LabelText(design, QStringLiteral("FigureValue1"))
+                            .endsWith(QString::fromUtf8(" лк по расчету в точках")));
+                const QString lumen = LabelText(design, QStringLiteral("FigureValue2"));
+                QVERIFY(lumen.startsWith(QString::fromUtf8("средняя 49")));
+                QVERIFY(lumen.endsWith(QString::fromUtf8(" по методу коэффициента использования")));
+                QVERIFY(LabelText(design, QStringLiteral("FigureValue3"))
                             .startsWith(Regional("2.4 м / 2.4 м; допустимо")));
                 // SC of I = I0 cos(gamma): cos^4 = 1/2 where I = I0 / (2 cos^3), so SC =
                 // 2 tan(arccos(2^-1/4)) = 1.287, 3.86 m at h = 3 m (the file's 10-degree steps
@@ -355,7 +362,10 @@ private slots:
         QVERIFY(seen);
         QFile pdf(file);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY(pdf.read(5) == "%PDF-");
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        // The figures and the plan, then the polar diagram on a second sheet of the same file.
+        QCOMPARE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 2);
     }
 
     // Without a printer "Печать" offers the PDF file, as the report does, and saves it.
