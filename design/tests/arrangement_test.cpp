@@ -108,9 +108,9 @@ void PrintTo(const ProposalCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Proposal : public ::testing::TestWithParam<ProposalCase> {};
+class SmallestProposal : public ::testing::TestWithParam<ProposalCase> {};
 
-TEST_P(Proposal, IsTheSmallestLargerArrangementWithinTheLimits) {
+TEST_P(SmallestProposal, IsTheSmallestLargerArrangementWithinTheLimits) {
     const ProposalCase& c = GetParam();
     const std::optional<Arrangement> proposed =
         ProposeArrangement(c.current, c.length, c.width, c.limits);
@@ -121,7 +121,7 @@ TEST_P(Proposal, IsTheSmallestLargerArrangementWithinTheLimits) {
     EXPECT_EQ(CheckSpacings(s, c.limits), SpacingVerdict::WithinLimits);
 }
 
-INSTANTIATE_TEST_SUITE_P(HandChecked, Proposal,
+INSTANTIATE_TEST_SUITE_P(HandChecked, SmallestProposal,
                          ::testing::Values(
                              // 12 x 6 with 2 m limits needs 6 per row and 3 rows.
                              ProposalCase{"bothDirections", {1, 2}, 12, 6, {2, 2}, {3, 6}},

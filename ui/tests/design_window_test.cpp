@@ -277,7 +277,14 @@ private slots:
         const bool seen = WithDesignWindow(
             [&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
             [&](DesignWindow& design) {
-                const auto* value = design.findChild<QLabel*>(QStringLiteral("FigureValue2"));
+                // The spacing row, wherever the rows above it put it.
+                const QLabel* value = nullptr;
+                for (const QLabel* label : design.findChildren<QLabel*>()) {
+                    if (label->objectName().startsWith(QStringLiteral("FigureValue")) &&
+                        label->text().contains(QStringLiteral("(SC"))) {
+                        value = label;
+                    }
+                }
                 QVERIFY(value != nullptr);
                 const QString text = value->text();
                 const int opening = text.indexOf(QStringLiteral("(SC"));
