@@ -73,8 +73,7 @@ void BM_DesignWithInterreflections(benchmark::State& state, Scene scene) {
         benchmark::DoNotOptimize(room);
     }
 }
-BENCHMARK_CAPTURE(BM_DesignWithInterreflections, Office6x4, Office)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DesignWithInterreflections, Office6x4, Office)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DesignWithInterreflections, Hall30x20, Hall)->Unit(benchmark::kMicrosecond);
 
 // The calculation with the returned light spread evenly: the same design without the point

@@ -69,8 +69,9 @@ const Option RoomOptions[] = {
      [](Arguments& arguments, std::string_view value) {
          arguments.room.plane = NumberOption("--plane", value, 0, MaxRoomSide);
      }},
-    {"--reflect", "C,W,F", "ceiling, walls and floor reflectances, 0 to 0.95\n"
-                           "(default 0.7,0.5,0.3; the floor's own)",
+    {"--reflect", "C,W,F",
+     "ceiling, walls and floor reflectances, 0 to 0.95\n"
+     "(default 0.7,0.5,0.3; the floor's own)",
      [](Arguments& arguments, std::string_view value) {
          const auto r = NumbersIn("--reflect", value, 3, 0, 0.95);
          arguments.room.ceiling = r[0];
@@ -89,17 +90,20 @@ const Option RoomOptions[] = {
      [](Arguments& arguments, std::string_view value) {
          arguments.room.safetyFactor = NumberOption("--kz", value, 1, 2);
      }},
-    {"--type", "T", "room type by its place in the design's list, 1 to 14:\n"
-                    "its required illuminance and limits (default none)",
+    {"--type", "T",
+     "room type by its place in the design's list, 1 to 14:\n"
+     "its required illuminance and limits (default none)",
      [](Arguments& arguments, std::string_view value) {
          arguments.room.roomType =
              WholeOption("--type", value, 1, static_cast<int>(RoomTypeNorms.size()));
      }},
-    {"--across", "", "the luminaires' length across the room's length\n"
-                     "(default: along it, end to end in their rows)",
+    {"--across", "",
+     "the luminaires' length across the room's length\n"
+     "(default: along it, end to end in their rows)",
      [](Arguments& arguments, std::string_view) { arguments.room.across = true; }},
-    {"--csv", "", "comma-separated: every grid point, then the walls',\n"
-                  "ceiling's and cylindrical figures",
+    {"--csv", "",
+     "comma-separated: every grid point, then the walls',\n"
+     "ceiling's and cylindrical figures",
      [](Arguments& arguments, std::string_view) { arguments.csv = true; }},
 };
 
@@ -148,8 +152,8 @@ void WriteText(std::ostream& out, const LightingDesign& d, const design::RoomDes
     for (int row = 0; row < room.arrangement.rows; ++row) {
         out << " ";
         for (int i = 0; i < room.arrangement.perRow; ++i) {
-            const design::PlanPoint& p =
-                room.luminairePositions[static_cast<std::size_t>(row * room.arrangement.perRow + i)];
+            const design::PlanPoint& p = room.luminairePositions[static_cast<std::size_t>(
+                row * room.arrangement.perRow + i)];
             out << " (" << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ")";
         }
         out << "\n";
@@ -182,8 +186,8 @@ void WriteText(std::ostream& out, const LightingDesign& d, const design::RoomDes
             << Fixed(room.cylindrical->modellingRatio, 2) << "\n";
     }
     if (room.glare) {
-        out << "UGR " << Fixed(room.glare->rating, 1) << " ("
-            << VerdictText(room.verdicts.glare) << ")\n";
+        out << "UGR " << Fixed(room.glare->rating, 1) << " (" << VerdictText(room.verdicts.glare)
+            << ")\n";
     }
 }
 

@@ -111,8 +111,8 @@ RoomSurfaceFigures SurfaceFiguresOf(const roomlight::RoomModel& model,
         roomlight::SpreadOverSurface(model, light.patchTotal, roomlight::Surface::Ceiling),
         safetyFactor);
     for (int wall = 0; wall < roomlight::WallCount; ++wall) {
-        const auto surface = static_cast<roomlight::Surface>(
-            static_cast<int>(roomlight::Surface::WallAtY0) + wall);
+        const auto surface =
+            static_cast<roomlight::Surface>(static_cast<int>(roomlight::Surface::WallAtY0) + wall);
         const SurfaceFigures one =
             FiguresOf(roomlight::SpreadOverSurface(model, light.patchTotal, surface), safetyFactor);
         if (wall == 0 || one.average < figures.worstWall.average) {

@@ -104,7 +104,7 @@ struct PointCheck {
     double uniformity = 0;    // U0 = minimum / average
     PlanPoint minimumAt;      // the first grid point, row by row, with the minimum
     double avgToMinRatio = 0; // average / minimum, to set against the type's stored z
-    double directRatio = 0; // DR at the room index
+    double directRatio = 0;   // DR at the room index
     // The utilization factor's direct part: DLOR x DR, the flux falling on the working plane
     // straight from the luminaires as a fraction of the lamp flux; the rest of UF is light from
     // the room's surfaces.

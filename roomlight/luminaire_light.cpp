@@ -60,8 +60,7 @@ void ForEachPiece(const Luminaires& luminaires, Vec3 centre, Vec3 point, Light l
         light(centre, 1.0);
         return;
     }
-    const bool lengthAlongX =
-        luminaires.orientation == photometry::LuminaireAxis::AlongRoomLength;
+    const bool lengthAlongX = luminaires.orientation == photometry::LuminaireAxis::AlongRoomLength;
     const double share = 1.0 / (alongLength * alongWidth);
     for (int i = 0; i < alongLength; ++i) {
         const double u = ((i + 0.5) / alongLength - 0.5) * length;
@@ -158,10 +157,10 @@ double AzimuthC(double dx, double dy, photometry::LuminaireAxis orientation) {
     return c < 0 ? c + 360.0 : c;
 }
 
-double DirectAt(const Luminaires& luminaires, double ceiling, Vec3 point, Vec3 normal) {
-    if (luminaires.distribution == nullptr) {
-        return 0;
-    }
+namespace {
+
+// Illuminance at `point` facing `normal` from the luminaire at `centre`.
+double DirectFromOne(const Luminaires& luminaires, Vec3 centre, Vec3 point, Vec3 normal) {
     const Distribution& distribution = *luminaires.distribution;
     double sum = 0;
     const auto light = [&](Vec3 source, double share) {
@@ -176,8 +175,52 @@ double DirectAt(const Luminaires& luminaires, double ceiling, Vec3 point, Vec3 n
         const double c = AzimuthC(d.x, d.y, luminaires.orientation);
         sum += share * distribution.At(c, gamma) * cosIncidence / (d2 * std::sqrt(d2));
     };
+    ForEachPiece(luminaires, centre, point, light);
+    return sum;
+}
+
+// A patch nearer to a luminaire than this many of its diagonals is taken in parts.
+constexpr double PatchPartsWithin = 1.5;
+constexpr double MaxPatchParts = 4;
+
+} // namespace
+
+double DirectAt(const Luminaires& luminaires, double ceiling, Vec3 point, Vec3 normal) {
+    if (luminaires.distribution == nullptr) {
+        return 0;
+    }
+    double sum = 0;
     for (const PlanPoint& p : luminaires.positions) {
-        ForEachPiece(luminaires, {p.x, p.y, ceiling}, point, light);
+        sum += DirectFromOne(luminaires, {p.x, p.y, ceiling}, point, normal);
+    }
+    return sum;
+}
+
+double DirectOnPatch(const Luminaires& luminaires, double ceiling, const Patch& patch) {
+    if (luminaires.distribution == nullptr) {
+        return 0;
+    }
+    const Vec3 du = patch.corners[1] - patch.corners[0];
+    const Vec3 dv = patch.corners[3] - patch.corners[0];
+    double sum = 0;
+    for (const PlanPoint& p : luminaires.positions) {
+        const Vec3 centre{p.x, p.y, ceiling};
+        const double distance = Length(patch.centre - centre);
+        const double parts = std::min(
+            MaxPatchParts, std::ceil(PatchPartsWithin * patch.diagonal / std::max(distance, 1e-9)));
+        if (parts <= 1) {
+            sum += DirectFromOne(luminaires, centre, patch.centre, patch.normal);
+            continue;
+        }
+        const int n = static_cast<int>(parts);
+        double partSum = 0;
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                const Vec3 point = patch.corners[0] + ((i + 0.5) / n) * du + ((j + 0.5) / n) * dv;
+                partSum += DirectFromOne(luminaires, centre, point, patch.normal);
+            }
+        }
+        sum += partSum / (n * n);
     }
     return sum;
 }

@@ -60,6 +60,10 @@ double AzimuthC(double dx, double dy, photometry::LuminaireAxis orientation);
 // facing `normal` (a unit vector).
 double DirectAt(const Luminaires& luminaires, double ceiling, Vec3 point, Vec3 normal);
 
+// The average illuminance, lx, straight from the luminaires on `patch`: at its centre, or, for a
+// luminaire nearer than a few of the patch's diagonals, over up to 4 x 4 equal parts of it.
+double DirectOnPatch(const Luminaires& luminaires, double ceiling, const Patch& patch);
+
 // Cylindrical illuminance straight from the luminaires at `point`, and the horizontal
 // illuminance there, lx.
 struct CylinderLight {

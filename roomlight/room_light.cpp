@@ -49,10 +49,8 @@ RoomLight ComputeRoomLight(const RoomModel& model, const Luminaires& luminaires)
     light.patchDirect.reserve(patches.size());
     for (const Patch& patch : patches) {
         // Flush with the ceiling, the luminaires light no part of it from below.
-        light.patchDirect.push_back(patch.surface == Surface::Ceiling
-                                        ? upward
-                                        : DirectAt(luminaires, ceiling, patch.centre,
-                                                   patch.normal));
+        light.patchDirect.push_back(
+            patch.surface == Surface::Ceiling ? upward : DirectOnPatch(luminaires, ceiling, patch));
     }
     const Radiosity radiosity = model.Solve(light.patchDirect);
     light.iterations = radiosity.iterations;
@@ -89,8 +87,8 @@ Spread SpreadOverSurface(const RoomModel& model, const std::vector<double>& perP
 }
 
 Spread SpreadOverWalls(const RoomModel& model, const std::vector<double>& perPatch) {
-    return SpreadOverPatches(model, perPatch,
-                             [](Surface s) { return s != Surface::Floor && s != Surface::Ceiling; });
+    return SpreadOverPatches(
+        model, perPatch, [](Surface s) { return s != Surface::Floor && s != Surface::Ceiling; });
 }
 
 Spread SpreadOf(const std::vector<double>& values) {

@@ -11,9 +11,17 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// An evaluation point nearer to a patch's centre than this many of its diagonals takes the
-// exact factor; further away the patch acts as a point (error below 0.5 %).
-constexpr double ExactWithinDiagonals = 5;
+// An evaluation point nearer to a patch's centre than ExactWithin of its diagonals takes the
+// exact factor, one nearer than QuarteredWithin sums the patch's four quarters as points, one
+// further away takes the patch as a point: each way errs by about 1 % at most for that patch.
+constexpr double ExactWithin = 2;
+constexpr double QuarteredWithin = 5;
+// A small cylinder sees a patch cut into pieces no larger than this share of their distance.
+constexpr double CylinderPieceShare = 0.4;
+constexpr double MaxCylinderPieces = 6;
+// The exchange is balanced until no patch's light leaving it differs from that arriving
+// elsewhere by more than this share.
+constexpr double BalanceTolerance = 1e-8;
 
 // A surface of the box: its corner, the two axes it extends along and its inward normal.
 struct SurfaceFrame {
@@ -71,6 +79,22 @@ double PointFactor(Vec3 point, Vec3 normal, const Patch& patch) {
     return patch.area * cosReceiver * cosPatch / (Pi * d2 * d2);
 }
 
+// The same summed over the patch's four quarters.
+double QuarteredFactor(Vec3 point, Vec3 normal, const Patch& patch) {
+    const Vec3 du = 0.5 * (patch.corners[1] - patch.corners[0]);
+    const Vec3 dv = 0.5 * (patch.corners[3] - patch.corners[0]);
+    Patch quarter = patch;
+    quarter.area = patch.area / 4;
+    double sum = 0;
+    for (const double u : {0.5, 1.5}) {
+        for (const double v : {0.5, 1.5}) {
+            quarter.centre = patch.corners[0] + u * du + v * dv;
+            sum += PointFactor(point, normal, quarter);
+        }
+    }
+    return sum;
+}
+
 bool Straddles(Vec3 point, Vec3 normal, const Patch& patch) {
     bool front = false;
     bool behind = false;
@@ -80,6 +104,19 @@ bool Straddles(Vec3 point, Vec3 normal, const Patch& patch) {
         behind = behind || side < 0;
     }
     return front && behind;
+}
+
+// The factor from a small surface at `point` facing `normal` to `patch`, exact where the patch
+// is near or partly behind the surface, approximated further away.
+double FactorTo(Vec3 point, Vec3 normal, const Patch& patch) {
+    const double distance = Length(patch.centre - point);
+    if (distance < ExactWithin * patch.diagonal || Straddles(point, normal, patch)) {
+        return PointToRectangleFactor(point, normal, patch.corners);
+    }
+    if (distance < QuarteredWithin * patch.diagonal) {
+        return QuarteredFactor(point, normal, patch);
+    }
+    return PointFactor(point, normal, patch);
 }
 
 } // namespace
@@ -110,8 +147,8 @@ RoomModel::RoomModel(const RoomBox& box, double planeHeight, std::vector<PlanPoi
 
 void RoomModel::MakePatches(Resolution resolution) {
     const std::array<double, 3> sides{box_.length, box_.width, box_.height};
-    const double area = 2 * (box_.length * box_.width + box_.length * box_.height +
-                             box_.width * box_.height);
+    const double area =
+        2 * (box_.length * box_.width + box_.length * box_.height + box_.width * box_.height);
     const double target = std::max(resolution.targetPatches, 6);
     const double size = std::sqrt(area / target);
     for (std::size_t a = 0; a < 3; ++a) {
@@ -147,58 +184,60 @@ void RoomModel::MakePatches(Resolution resolution) {
 void RoomModel::MakeExchange() {
     const std::size_t n = patches_.size();
     exchange_.assign(n * n, 0.0);
+    // The patches of each surface lie together, in the order of Surface.
+    std::array<std::size_t, SurfaceCount + 1> first{};
+    for (std::size_t i = 0; i < n; ++i) {
+        first[static_cast<std::size_t>(patches_[i].surface) + 1] = i + 1;
+    }
     // The factor between two patches of two surfaces depends only on their offset along an
     // axis both surfaces extend in, and on each one's own cell along the others: one exact
     // factor serves every pair with the same relative placing.
-    const auto cellRange = [&](std::size_t axis, bool receiver, bool emitter) {
-        const int cells = cells_[axis];
-        return receiver && emitter ? 2 * cells - 1 : (receiver || emitter ? cells : 1);
-    };
-    for (int rs = 0; rs < SurfaceCount; ++rs) {
-        for (int es = 0; es < SurfaceCount; ++es) {
+    std::vector<double> cache;
+    std::vector<std::size_t> emitterKeys;
+    for (std::size_t rs = 0; rs < SurfaceCount; ++rs) {
+        for (std::size_t es = 0; es < SurfaceCount; ++es) {
             if (rs == es) {
                 continue; // a plane surface does not light itself
             }
-            std::vector<std::size_t> receivers;
-            std::vector<std::size_t> emitters;
-            for (std::size_t i = 0; i < n; ++i) {
-                if (static_cast<int>(patches_[i].surface) == rs) {
-                    receivers.push_back(i);
-                }
-                if (static_cast<int>(patches_[i].surface) == es) {
-                    emitters.push_back(i);
-                }
-            }
-            const Patch& r0 = patches_[receivers.front()];
-            const Patch& e0 = patches_[emitters.front()];
-            std::array<int, 3> range{};
+            const Patch& r0 = patches_[first[rs]];
+            const Patch& e0 = patches_[first[es]];
+            std::array<std::size_t, 3> range{};
             for (std::size_t a = 0; a < 3; ++a) {
-                range[a] = cellRange(a, r0.cell[a] >= 0, e0.cell[a] >= 0);
+                const auto cells = static_cast<std::size_t>(cells_[a]);
+                const bool r = r0.cell[a] >= 0;
+                const bool e = e0.cell[a] >= 0;
+                range[a] = r && e ? 2 * cells - 1 : (r || e ? cells : 1);
             }
-            std::vector<double> cache(static_cast<std::size_t>(range[0]) * range[1] * range[2],
-                                      -1.0);
-            for (const std::size_t j : receivers) {
+            cache.assign(range[0] * range[1] * range[2], -1.0);
+            // The key of a pair is a sum of a part of the receiver's and a part of the emitter's.
+            std::array<std::size_t, 3> stride{range[1] * range[2], range[2], 1};
+            const auto partKey = [&](const Patch& patch, bool receiver, const Patch& other) {
+                std::size_t key = 0;
+                for (std::size_t a = 0; a < 3; ++a) {
+                    if (patch.cell[a] < 0) {
+                        continue;
+                    }
+                    const auto cell = static_cast<std::size_t>(patch.cell[a]);
+                    const auto last = static_cast<std::size_t>(cells_[a] - 1);
+                    const bool both = other.cell[a] >= 0;
+                    key += stride[a] * (receiver && both ? last - cell : cell);
+                }
+                return key;
+            };
+            emitterKeys.clear();
+            for (std::size_t k = first[es]; k < first[es + 1]; ++k) {
+                emitterKeys.push_back(partKey(patches_[k], false, r0));
+            }
+            for (std::size_t j = first[rs]; j < first[rs + 1]; ++j) {
                 const Patch& r = patches_[j];
-                for (const std::size_t k : emitters) {
-                    const Patch& e = patches_[k];
-                    std::size_t key = 0;
-                    for (std::size_t a = 0; a < 3; ++a) {
-                        int index = 0;
-                        if (r.cell[a] >= 0 && e.cell[a] >= 0) {
-                            index = e.cell[a] - r.cell[a] + cells_[a] - 1;
-                        } else if (r.cell[a] >= 0) {
-                            index = r.cell[a];
-                        } else if (e.cell[a] >= 0) {
-                            index = e.cell[a];
-                        }
-                        key = key * static_cast<std::size_t>(range[a]) +
-                              static_cast<std::size_t>(index);
-                    }
-                    double& factor = cache[key];
+                const std::size_t receiverKey = partKey(r, true, e0);
+                double* row = &exchange_[j * n];
+                for (std::size_t k = first[es]; k < first[es + 1]; ++k) {
+                    double& factor = cache[receiverKey + emitterKeys[k - first[es]]];
                     if (factor < 0) {
-                        factor = PointToRectangleFactor(r.centre, r.normal, e.corners);
+                        factor = FactorTo(r.centre, r.normal, patches_[k]);
                     }
-                    exchange_[j * n + k] = factor;
+                    row[k] = factor;
                 }
             }
         }
@@ -206,21 +245,23 @@ void RoomModel::MakeExchange() {
     // Each patch's factors are taken at its centre, so the exchange does not quite balance:
     // the flux from j to k, A_j F_jk, should equal that from k to j, and every row sum to 1 (the
     // closed box). Make the flux matrix symmetric, then scale it symmetrically until each row
-    // sums to its patch's area: the light is then conserved exactly.
-    std::vector<double> flux(n * n);
+    // sums to its patch's area: the light is then conserved.
     for (std::size_t j = 0; j < n; ++j) {
-        for (std::size_t k = 0; k < n; ++k) {
-            flux[j * n + k] = 0.5 * (patches_[j].area * exchange_[j * n + k] +
-                                     patches_[k].area * exchange_[k * n + j]);
+        for (std::size_t k = j + 1; k < n; ++k) {
+            const double flux = 0.5 * (patches_[j].area * exchange_[j * n + k] +
+                                       patches_[k].area * exchange_[k * n + j]);
+            exchange_[j * n + k] = flux;
+            exchange_[k * n + j] = flux;
         }
     }
     std::vector<double> scale(n, 1.0);
-    for (int round = 0; round < 50; ++round) {
+    for (int round = 0; round < 40; ++round) {
         double worst = 0;
         for (std::size_t j = 0; j < n; ++j) {
+            const double* row = &exchange_[j * n];
             double sum = 0;
             for (std::size_t k = 0; k < n; ++k) {
-                sum += flux[j * n + k] * scale[k];
+                sum += row[k] * scale[k];
             }
             sum *= scale[j];
             if (sum > 0) {
@@ -229,13 +270,15 @@ void RoomModel::MakeExchange() {
                 scale[j] *= std::sqrt(ratio);
             }
         }
-        if (worst < 1e-12) {
+        if (worst < BalanceTolerance) {
             break;
         }
     }
     for (std::size_t j = 0; j < n; ++j) {
+        double* row = &exchange_[j * n];
+        const double rowScale = scale[j] / patches_[j].area;
         for (std::size_t k = 0; k < n; ++k) {
-            exchange_[j * n + k] = flux[j * n + k] * scale[j] * scale[k] / patches_[j].area;
+            row[k] *= rowScale * scale[k];
         }
     }
 }
@@ -243,13 +286,7 @@ void RoomModel::MakeExchange() {
 std::vector<double> RoomModel::FactorsTo(Vec3 point, Vec3 normal) const {
     std::vector<double> row(patches_.size());
     for (std::size_t k = 0; k < patches_.size(); ++k) {
-        const Patch& patch = patches_[k];
-        const double distance = Length(patch.centre - point);
-        if (distance < ExactWithinDiagonals * patch.diagonal || Straddles(point, normal, patch)) {
-            row[k] = PointToRectangleFactor(point, normal, patch.corners);
-        } else {
-            row[k] = PointFactor(point, normal, patch);
-        }
+        row[k] = FactorTo(point, normal, patches_[k]);
     }
     return row;
 }
@@ -257,13 +294,14 @@ std::vector<double> RoomModel::FactorsTo(Vec3 point, Vec3 normal) const {
 std::vector<double> RoomModel::CylinderFactorsTo(Vec3 point) const {
     // A small vertical cylinder receives from a source of luminance L seen in a small solid
     // angle dw at an angle e from the vertical Ez = L sin(e) dw / pi; a patch of exitance M has
-    // L = M / pi. The patch is cut into pieces no larger than a fifth of their distance.
+    // L = M / pi. The patch is cut into pieces no larger than CylinderPieceShare of their
+    // distance.
     std::vector<double> row(patches_.size());
     for (std::size_t k = 0; k < patches_.size(); ++k) {
         const Patch& patch = patches_[k];
         const double distance = Length(patch.centre - point);
-        const int pieces = static_cast<int>(
-            std::clamp(std::ceil(ExactWithinDiagonals * patch.diagonal / distance), 1.0, 12.0));
+        const int pieces = static_cast<int>(std::clamp(
+            std::ceil(patch.diagonal / (CylinderPieceShare * distance)), 1.0, MaxCylinderPieces));
         const Vec3 du = (1.0 / pieces) * (patch.corners[1] - patch.corners[0]);
         const Vec3 dv = (1.0 / pieces) * (patch.corners[3] - patch.corners[0]);
         const double pieceArea = patch.area / (pieces * pieces);

@@ -39,7 +39,8 @@ TEST(Room, CommandLine) {
     EXPECT_EQ(parsed.room.rows, 2);
     EXPECT_DOUBLE_EQ(parsed.room.safetyFactor, 1.25);
     EXPECT_TRUE(parsed.csv);
-    const Arguments joined = ParseArguments({"room", "a.ies", "--size=12", "8", "3.2", "--count=1"});
+    const Arguments joined =
+        ParseArguments({"room", "a.ies", "--size=12", "8", "3.2", "--count=1"});
     EXPECT_DOUBLE_EQ(joined.room.height, 3.2);
     EXPECT_DOUBLE_EQ(joined.room.plane, 0.8);
     EXPECT_DOUBLE_EQ(joined.room.safetyFactor, 1.4);
@@ -120,9 +121,9 @@ TEST(Room, CsvAgreesWithTheTracedRoom) {
         EXPECT_NEAR(std::stod(rows[i][2]), direct, direct * 0.01);
         EXPECT_NEAR(std::stod(rows[i][3]), total, total * 0.04);
     }
-    const auto surfaces = std::find(rows.begin(), rows.end(),
-                                    std::vector<std::string>{"surface", "minimum", "average",
-                                                             "maximum", "uniformity"});
+    const auto surfaces = std::find(
+        rows.begin(), rows.end(),
+        std::vector<std::string>{"surface", "minimum", "average", "maximum", "uniformity"});
     ASSERT_NE(surfaces, rows.end());
     std::vector<std::string> names;
     for (auto row = surfaces + 1; row != rows.end(); ++row) {
@@ -133,8 +134,8 @@ TEST(Room, CsvAgreesWithTheTracedRoom) {
 }
 
 TEST(Room, TextShowsThePlanAndTheFigures) {
-    const std::string text = RunRoom({"room", (ReferenceData / "sample_01.ldt").string(),
-                                      "--size", "12", "8", "3.2", "--count", "12", "--type", "1"});
+    const std::string text = RunRoom({"room", (ReferenceData / "sample_01.ldt").string(), "--size",
+                                      "12", "8", "3.2", "--count", "12", "--type", "1"});
     for (const char* part : {"Plan (x, y in m):", "Working plane", "Walls:", "Worst wall",
                              "Ceiling:", "Cylindrical at 1.2 m:", "Lumen method:"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;

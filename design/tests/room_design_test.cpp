@@ -133,21 +133,24 @@ TEST(RoomDesign, PointCheckSumsTheDirectLightByTheInverseSquareLaw) {
     EXPECT_NEAR(check.directRatio, 0.56531, 1e-4);
     EXPECT_NEAR(check.directShare, 0.2 * std::numbers::pi * 0.56531, 1e-4);
 
-    // 2 x 2 in a square: the darkest point is a corner of the 8 x 8 grid (area 5 x 5 m).
+    // 2 x 2 in a square: the darkest points are the corners of the 8 x 8 grid (area 5 x 5 m);
+    // the four are alike but for the last digits of the solution.
     ASSERT_EQ(room.grid->PointCount(), 64);
     ASSERT_EQ(check.direct.size(), 64u);
-    EXPECT_DOUBLE_EQ(check.minimumAt.x, 0.5 + 5.0 / 16);
-    EXPECT_DOUBLE_EQ(check.minimumAt.y, 0.5 + 5.0 / 16);
+    EXPECT_NEAR(std::abs(check.minimumAt.x - 3), 3 - (0.5 + 5.0 / 16), 1e-12);
+    EXPECT_NEAR(std::abs(check.minimumAt.y - 3), 3 - (0.5 + 5.0 / 16), 1e-12);
     double direct = 0;
+    const PlanPoint corner{0.5 + 5.0 / 16, 0.5 + 5.0 / 16};
     for (const PlanPoint& luminaire : room.luminairePositions) {
-        direct += LambertianLux(200, luminaire, check.minimumAt, 2);
+        direct += LambertianLux(200, luminaire, corner, 2);
     }
-    EXPECT_NEAR(check.direct.front(), direct / 1.25, 1e-9 * direct);
-    // The room returns light everywhere, least in the corner.
+    // The distribution is tabulated every half degree: straight lines between its samples.
+    EXPECT_NEAR(check.direct.front(), direct / 1.25, 1e-3);
+    // The room returns light everywhere, least in the corners.
     for (std::size_t i = 0; i < check.direct.size(); ++i) {
         EXPECT_GT(check.illuminance[i], check.direct[i] * 1.05);
     }
-    EXPECT_NEAR(check.minimum, check.illuminance.front(), 1e-9 * check.minimum);
+    EXPECT_NEAR(check.minimum, check.illuminance.front(), 1e-6 * check.minimum);
     EXPECT_LE(check.minimum, check.average);
     EXPECT_LE(check.average, check.maximum);
     EXPECT_NEAR(check.uniformity * check.avgToMinRatio, 1, 1e-12);
@@ -178,8 +181,7 @@ TEST(RoomDesign, PointCheckAgreesWithATracedRoom) {
     for (const roomlight::testing::TracedRoom& traced : roomlight::testing::TracedRooms()) {
         SCOPED_TRACE(traced.name);
         LightingDesign design = Room(traced.length, traced.width);
-        design.ComputeRoomIndex(traced.length, traced.width, traced.height, traced.plane,
-                                nullptr);
+        design.ComputeRoomIndex(traced.length, traced.width, traced.height, traced.plane, nullptr);
         design.Surfaces = traced.reflectances;
         design.SetSafetyFactor(1);
         ASSERT_EQ(design.SafetyFactor, 1);

@@ -36,8 +36,8 @@ std::vector<PlanPoint> Grid(double length, double width, int nx, int ny) {
     std::vector<PlanPoint> points;
     for (int iy = 0; iy < ny; ++iy) {
         for (int ix = 0; ix < nx; ++ix) {
-            points.push_back({0.5 + (length - 1) * (ix + 0.5) / nx,
-                              0.5 + (width - 1) * (iy + 0.5) / ny});
+            points.push_back(
+                {0.5 + (length - 1) * (ix + 0.5) / nx, 0.5 + (width - 1) * (iy + 0.5) / ny});
         }
     }
     return points;
@@ -45,9 +45,8 @@ std::vector<PlanPoint> Grid(double length, double width, int nx, int ny) {
 
 TEST(Convergence, FourTimesThePatchesChangeTheFiguresByLittle) {
     const Case cases[] = {
-        {3, 3, 2.8, 1, 1, 1},   {3, 3, 2.8, 2, 2, 20},   {6, 4, 3, 2, 3, 1},
-        {6, 4, 3, 2, 3, 20},    {12, 8, 3.2, 3, 4, 5},   {30, 20, 6, 10, 15, 1},
-        {30, 20, 6, 10, 15, 20}, {20, 3, 3, 1, 8, 5},
+        {3, 3, 2.8, 1, 1, 1},  {3, 3, 2.8, 2, 2, 20},  {6, 4, 3, 2, 3, 1},      {6, 4, 3, 2, 3, 20},
+        {12, 8, 3.2, 3, 4, 5}, {30, 20, 6, 10, 15, 1}, {30, 20, 6, 10, 15, 20}, {20, 3, 3, 1, 8, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.length) + " x " + std::to_string(c.width) + ", n " +

@@ -104,8 +104,7 @@ std::vector<TracedRoom> TracedRooms() {
                 TracedRoom room;
                 room.name = std::string(size) + "_" + type + "_" + reflectances;
                 const std::string json = Bytes(TestDataPath("radiance/" + room.name + ".json"));
-                room.photometricFile =
-                    std::string(type) == "ies3" ? "3.IES" : "sample_01.ldt";
+                room.photometricFile = std::string(type) == "ies3" ? "3.IES" : "sample_01.ldt";
                 room.length = NumberOf(json, "L");
                 room.width = NumberOf(json, "W");
                 room.height = NumberOf(json, "H");
