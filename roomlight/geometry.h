@@ -32,6 +32,11 @@ inline double Length(Vec3 a) {
     return std::sqrt(Dot(a, a));
 }
 
+// The angle of the direction (x, y) from the x axis towards the y axis in degrees, in
+// (-180, 180], as atan2 gives it but through a polynomial: within 0.001 degrees of it, several
+// times faster (a luminaire's light needs two such angles per point).
+double AngleDegrees(double y, double x);
+
 // A plane rectangle by its corners, in order round its edge.
 using Rectangle = std::array<Vec3, 4>;
 

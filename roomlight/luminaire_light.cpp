@@ -10,8 +10,6 @@ namespace zorvel::roomlight {
 
 namespace {
 
-constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
-
 // The step of `values` when they run evenly from `first` with it, else 0.
 double EvenStep(const std::vector<double>& values, double first) {
     if (values.size() < 2 || values.front() != first) {
@@ -153,7 +151,7 @@ double AzimuthC(double dx, double dy, photometry::LuminaireAxis orientation) {
         alongC0 = dy;
         alongC90 = -dx;
     }
-    const double c = std::atan2(alongC90, alongC0) * DegreesPerRadian;
+    const double c = AngleDegrees(alongC90, alongC0);
     return c < 0 ? c + 360.0 : c;
 }
 
@@ -171,7 +169,7 @@ double DirectFromOne(const Luminaires& luminaires, Vec3 centre, Vec3 point, Vec3
             return;
         }
         const double horizontal = std::hypot(d.x, d.y);
-        const double gamma = std::atan2(horizontal, -d.z) * DegreesPerRadian;
+        const double gamma = AngleDegrees(horizontal, -d.z);
         const double c = AzimuthC(d.x, d.y, luminaires.orientation);
         sum += share * distribution.At(c, gamma) * cosIncidence / (d2 * std::sqrt(d2));
     };
@@ -239,7 +237,7 @@ CylinderLight DirectAtCylinder(const Luminaires& luminaires, double ceiling, Vec
         }
         const double distance = std::sqrt(d2);
         const double horizontal = std::hypot(d.x, d.y);
-        const double gamma = std::atan2(horizontal, -d.z) * DegreesPerRadian;
+        const double gamma = AngleDegrees(horizontal, -d.z);
         const double c = AzimuthC(d.x, d.y, luminaires.orientation);
         const double i = share * distribution.At(c, gamma);
         // Ez = I sin(gamma) / (pi d^2), Eh = I cos(gamma) / d^2.
