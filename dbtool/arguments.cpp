@@ -170,6 +170,19 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             if (equals != std::string_view::npos) {
                 throw UsageError(std::string(option.name) + " takes no value");
             }
+        } else if (option.words > 1) {
+            // A value of several words: the first may follow "=", the rest are the next words.
+            std::string words(equals != std::string_view::npos ? arg.substr(equals + 1) : "");
+            int taken = equals != std::string_view::npos ? 1 : 0;
+            for (; taken < option.words && i + 1 < args.size(); ++taken) {
+                words += (words.empty() ? "" : " ") + args[++i];
+            }
+            if (taken < option.words) {
+                throw UsageError(std::string(option.name) + " needs " +
+                                 std::to_string(option.words) + " values");
+            }
+            option.apply(result, words);
+            continue;
         } else if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
         } else if (i + 1 < args.size()) {

@@ -13,6 +13,22 @@ namespace zorvel::dbtool {
 
 struct Command;
 
+// The room of `zorvel-db room`: m, fractions, a count.
+struct RoomArguments {
+    double length = 0; // --size L W H; 0: not given
+    double width = 0;
+    double height = 0;
+    double plane = 0.8;   // --plane, the working plane's height
+    double ceiling = 0.7; // --reflect C,W,F
+    double walls = 0.5;
+    double floor = 0.3;
+    int count = 0;             // --count; 0: not given
+    int rows = 0;              // --rows; 0: as the design chooses
+    double safetyFactor = 1.4; // --kz
+    int roomType = 0;          // --type, from 1; 0: none
+    bool across = false;       // --across: the luminaires' length across the room
+};
+
 // What the command line asks for. Options that a command does not take are refused while
 // parsing, so every field here is either meaningful for `command` or at its default.
 struct Arguments {
@@ -31,6 +47,7 @@ struct Arguments {
     double floorReflectance = 0.2; // cu --floor, effective floor cavity
     bool csv = false;              // cu, ugr --csv
     double ugrSpacing = 0.25;      // ugr --spacing, luminaire spacing over H
+    RoomArguments room;            // room
 };
 
 // The range accepted for --ratio: average to minimum illuminance, never below 1.

@@ -39,6 +39,12 @@ DesignView ComputeDesignView(const LastCalculation& calculation,
     if (c.count == 0) {
         input.arrangement = Arrangement{1, 1}; // one, not the pair a long room would take
     }
+    // The room's light model is made once, for the design and every count the proposal tries.
+    std::optional<roomlight::RoomModel> roomModel;
+    if (prepared != nullptr) {
+        roomModel = RoomModelFor(c.design);
+        input.roomModel = roomModel ? &*roomModel : nullptr;
+    }
     view.room = ComputeRoomDesign(input);
     if (const std::optional<Proposal> proposal = ProposeFewestLuminaires(input, view.room)) {
         view.room.proposal = proposal->arrangement;

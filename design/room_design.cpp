@@ -2,6 +2,7 @@
 
 #include "calc/illuminance.h"
 #include "design/room_judgement.h"
+#include "roomlight/room_light.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,41 @@ double DirectRatioAt(const photometry::PerRoomIndex& directRatios, double roomIn
 
 namespace {
 
+// The plan points of `grid`, row by row.
+std::vector<roomlight::PlanPoint> GridPoints(const CalculationGrid& grid) {
+    std::vector<roomlight::PlanPoint> points;
+    points.reserve(grid.xs.size() * grid.ys.size());
+    for (const double y : grid.ys) {
+        for (const double x : grid.xs) {
+            points.push_back({x, y});
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+std::optional<roomlight::RoomModel> RoomModelFor(const LightingDesign& design) {
+    const std::optional<CalculationGrid> grid =
+        MakeCalculationGrid(design.RoomLength, design.RoomWidth);
+    const auto usable = [](double metres) { return metres > 0 && std::isfinite(metres); };
+    if (!grid || !usable(design.RoomHeight) || !usable(design.RoomHeight - design.PlaneHeight) ||
+        !(design.PlaneHeight >= 0)) {
+        return std::nullopt;
+    }
+    std::vector<roomlight::PlanPoint> points = GridPoints(*grid);
+    std::vector<roomlight::PlanPoint> cylinders;
+    if (design.RoomHeight > CylinderHeight) {
+        cylinders = points;
+    }
+    const roomlight::RoomBox box{design.RoomLength, design.RoomWidth, design.RoomHeight,
+                                 design.Surfaces};
+    return roomlight::RoomModel(box, design.PlaneHeight, std::move(points), CylinderHeight,
+                                std::move(cylinders));
+}
+
+namespace {
+
 std::optional<int> WholeCount(double count) {
     if (!(count >= 1) || count > MaxDesignLuminaires || count != std::floor(count)) {
         return std::nullopt;
@@ -47,27 +83,99 @@ double LumenAverage(const LightingDesign& design, double utilization, double lam
     return IlluminanceForCount(averageNorms, utilization, 1, lampFlux, count);
 }
 
-PointCheck CheckPoints(const RoomDesignInput& input, const RoomDesign& room,
-                       const CalculationGrid& grid) {
+// Whether `model` was made for the room of `design` and its calculation grid.
+bool ModelFits(const roomlight::RoomModel& model, const LightingDesign& design,
+               const CalculationGrid& grid) {
+    const roomlight::RoomBox& box = model.Box();
+    const Reflectances& r = box.reflectances;
+    return box.length == design.RoomLength && box.width == design.RoomWidth &&
+           box.height == design.RoomHeight && model.PlaneHeight() == design.PlaneHeight &&
+           r.ceiling == design.Surfaces.ceiling && r.walls == design.Surfaces.walls &&
+           r.floor == design.Surfaces.floor &&
+           model.PlanePoints().size() == static_cast<std::size_t>(grid.PointCount());
+}
+
+SurfaceFigures FiguresOf(const roomlight::Spread& spread, double safetyFactor) {
+    SurfaceFigures figures;
+    figures.minimum = spread.minimum / safetyFactor;
+    figures.average = spread.average / safetyFactor;
+    figures.maximum = spread.maximum / safetyFactor;
+    figures.uniformity = figures.average > 0 ? figures.minimum / figures.average : 0;
+    return figures;
+}
+
+RoomSurfaceFigures SurfaceFiguresOf(const roomlight::RoomModel& model,
+                                    const roomlight::RoomLight& light, double safetyFactor) {
+    RoomSurfaceFigures figures;
+    figures.walls = FiguresOf(roomlight::SpreadOverWalls(model, light.patchTotal), safetyFactor);
+    figures.ceiling = FiguresOf(
+        roomlight::SpreadOverSurface(model, light.patchTotal, roomlight::Surface::Ceiling),
+        safetyFactor);
+    for (int wall = 0; wall < roomlight::WallCount; ++wall) {
+        const auto surface =
+            static_cast<roomlight::Surface>(static_cast<int>(roomlight::Surface::WallAtY0) + wall);
+        const SurfaceFigures one =
+            FiguresOf(roomlight::SpreadOverSurface(model, light.patchTotal, surface), safetyFactor);
+        if (wall == 0 || one.average < figures.worstWall.average) {
+            figures.worstWall = one;
+            figures.worstWallIndex = wall;
+        }
+    }
+    return figures;
+}
+
+std::optional<CylindricalFigures> CylindricalFiguresOf(const roomlight::RoomLight& light,
+                                                       double safetyFactor) {
+    if (light.cylindrical.empty()) {
+        return std::nullopt;
+    }
+    CylindricalFigures figures;
+    figures.cylindrical = FiguresOf(roomlight::SpreadOf(light.cylindrical), safetyFactor);
+    double sum = 0;
+    int counted = 0;
+    for (std::size_t i = 0; i < light.cylindrical.size(); ++i) {
+        if (light.horizontalAtCylinders[i] > 0) {
+            sum += light.cylindrical[i] / light.horizontalAtCylinders[i];
+            ++counted;
+        }
+    }
+    figures.modellingRatio = counted > 0 ? sum / counted : 0;
+    return figures;
+}
+
+PointCheck CheckPoints(const RoomDesignInput& input, const roomlight::RoomModel& model,
+                       RoomDesign& room, const CalculationGrid& grid) {
     const LightingDesign& design = input.design;
     const LuminairePhotometry& photometry = *input.photometry;
     const double luminaireFlux = input.lampFlux * design.LampsPerLuminaire;
-    const int count = room.arrangement.Count();
 
     PointCheck check;
     check.directRatio = DirectRatioAt(photometry.directRatios, design.RoomIndexOrZero());
     check.directShare = photometry.downwardRatio * check.directRatio;
-    // A table from elsewhere may give less than the direct part: no light is taken away.
-    const double reflectedShare = std::max(0.0, room.utilization - check.directShare);
-    check.reflectedIlluminance = reflectedShare * count * luminaireFlux / design.RoomLength /
-                                 design.RoomWidth / design.SafetyFactor;
 
-    const IntensitySource source(photometry.data, photometry.summary.referenceFlux, luminaireFlux);
-    const LuminaireLayout layout{room.luminairePositions, room.heightAbovePlane, input.orientation};
-    check.illuminance = DirectIlluminanceOnGrid(source, layout, grid);
-    for (double& e : check.illuminance) {
-        e = e / design.SafetyFactor + check.reflectedIlluminance;
+    const double referenceFlux = photometry.summary.referenceFlux;
+    const double candelaPerFileCandela =
+        referenceFlux > 0 && std::isfinite(luminaireFlux) ? luminaireFlux / referenceFlux : 0;
+    const roomlight::Distribution distribution(photometry.data, candelaPerFileCandela);
+    roomlight::Luminaires luminaires;
+    luminaires.distribution = &distribution;
+    luminaires.orientation = input.orientation;
+    luminaires.openingLength = photometry.data.luminousArea.length;
+    luminaires.openingWidth = photometry.data.luminousArea.width;
+    for (const PlanPoint& p : room.luminairePositions) {
+        luminaires.positions.push_back({p.x, p.y});
     }
+    const roomlight::RoomLight light = roomlight::ComputeRoomLight(model, luminaires);
+
+    const double kz = design.SafetyFactor;
+    check.illuminance = light.planeTotal;
+    check.direct = light.planeDirect;
+    for (std::size_t i = 0; i < check.illuminance.size(); ++i) {
+        check.illuminance[i] /= kz;
+        check.direct[i] /= kz;
+    }
+    room.surfaces = SurfaceFiguresOf(model, light, kz);
+    room.cylindrical = CylindricalFiguresOf(light, kz);
 
     const auto [low, high] =
         std::minmax_element(check.illuminance.begin(), check.illuminance.end());
@@ -165,8 +273,14 @@ RoomDesign ComputeRoomDesign(const RoomDesignInput& input) {
         room.pointCheckStatus = PointCheckStatus::NoGrid;
     } else if (static_cast<double>(room.grid->PointCount()) * count > MaxPointEvaluations) {
         room.pointCheckStatus = PointCheckStatus::TooLarge;
+    } else if (input.roomModel != nullptr && ModelFits(*input.roomModel, design, *room.grid)) {
+        room.pointCheck = CheckPoints(input, *input.roomModel, room, *room.grid);
+    } else if (const std::optional<roomlight::RoomModel> model = RoomModelFor(design)) {
+        room.pointCheck = CheckPoints(input, *model, room, *room.grid);
     } else {
-        room.pointCheck = CheckPoints(input, room, *room.grid);
+        room.pointCheckStatus = PointCheckStatus::NoGrid;
+    }
+    if (room.pointCheck) {
         room.pointCheckStatus = PointCheckStatus::Done;
     }
 

@@ -17,6 +17,7 @@
 #include "photometry/room_ugr.h"
 #include "photometry/spacing_criterion.h"
 #include "photometry/ugr_table.h"
+#include "roomlight/room_model.h"
 
 #include <optional>
 #include <vector>
@@ -57,7 +58,20 @@ struct RoomDesignInput {
     std::optional<Arrangement> arrangement{}; // the user's own instead of the chosen one
     // The type's UGR table (the luminaires at the ceiling); none: no glare rating.
     const photometry::UgrTable* ugrTable = nullptr;
+    // The room's light model (RoomModelFor of the same design), prepared once for many designs
+    // of one room; none, or one made for another room: made here.
+    const roomlight::RoomModel* roomModel = nullptr;
 };
+
+// The height above the floor of the cylindrical illuminance, m.
+inline constexpr double CylinderHeight = 1.2;
+
+// What the point check of every design in the room of `design` shares: the room's surfaces
+// cut into patches, the exchange of light between them and the way it reaches the calculation
+// grid and the points of cylindrical illuminance (the grid's points at CylinderHeight, none
+// when the room is no higher). Nothing for a room without a calculation grid or height above
+// the working plane.
+std::optional<roomlight::RoomModel> RoomModelFor(const LightingDesign& design);
 
 // Why a room got no plan.
 enum class LayoutStatus {
@@ -78,21 +92,22 @@ enum class PointCheckStatus {
 // The most luminaire-to-point evaluations of one point check.
 inline constexpr double MaxPointEvaluations = 4e6;
 
-// The illuminances on the calculation grid, maintained (divided by the safety factor), lx.
+// The illuminances on the calculation grid, maintained (divided by the safety factor), lx: the
+// light straight from the luminaires and the light the room's surfaces return, found point by
+// point with the inter-reflections of the empty room.
 struct PointCheck {
     std::vector<double> illuminance; // at each grid point, [iy * xs.size() + ix]
+    std::vector<double> direct;      // its part straight from the luminaires, likewise
     double minimum = 0;
     double average = 0;
     double maximum = 0;
     double uniformity = 0;    // U0 = minimum / average
     PlanPoint minimumAt;      // the first grid point, row by row, with the minimum
     double avgToMinRatio = 0; // average / minimum, to set against the type's stored z
-    // The inter-reflected light, spread evenly: (UF - directShare) x N x flux / area / Kz.
-    double reflectedIlluminance = 0;
-    double directRatio = 0; // DR at the room index
+    double directRatio = 0;   // DR at the room index
     // The utilization factor's direct part: DLOR x DR, the flux falling on the working plane
-    // straight from the luminaires as a fraction of the lamp flux. The point calculation sums
-    // this part point by point; the rest of UF is light from the room's surfaces.
+    // straight from the luminaires as a fraction of the lamp flux; the rest of UF is light from
+    // the room's surfaces.
     double directShare = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "calc/tests/calc_fixtures.h"
 #include "design/tests/cosine_luminaire.h"
+#include "photometry/formats/photometric_file.h"
+#include "roomlight/tests/reference_rooms.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +113,7 @@ double LambertianLux(double i0, PlanPoint luminaire, PlanPoint point, double h) 
     return i0 * h * h / (d2 * d2);
 }
 
-TEST(RoomDesign, PointCheckAddsTheEvenInterreflectedLightToTheDirect) {
+TEST(RoomDesign, PointCheckSumsTheDirectLightByTheInverseSquareLaw) {
     // 6 x 6 m, 2 m above the plane: room index 36 / (12 x 2) = 1.5, a table row.
     LightingDesign design = Room(6, 6);
     design.ComputeRoomIndex(6, 6, 2.75, 0.75, nullptr);
@@ -129,22 +131,92 @@ TEST(RoomDesign, PointCheckAddsTheEvenInterreflectedLightToTheDirect) {
     // DR = (43.75 x 429 + 75 x 275 + 93.75 x 202 - 100 x 18) / 100000 = 0.56531.
     EXPECT_NEAR(check.directRatio, 0.56531, 1e-4);
     EXPECT_NEAR(check.directShare, 0.2 * std::numbers::pi * 0.56531, 1e-4);
-    // (0.6 - 0.35520) x 4 x 1000 lm / 36 m2 / 1.25 = 21.76 lx.
-    EXPECT_NEAR(check.reflectedIlluminance, 21.76, 0.01);
 
-    // 2 x 2 in a square: the darkest point is a corner of the 8 x 8 grid (area 5 x 5 m).
+    // 2 x 2 in a square: the darkest points are the corners of the 8 x 8 grid (area 5 x 5 m);
+    // the four are alike but for the last digits of the solution.
     ASSERT_EQ(room.grid->PointCount(), 64);
-    EXPECT_DOUBLE_EQ(check.minimumAt.x, 0.5 + 5.0 / 16);
-    EXPECT_DOUBLE_EQ(check.minimumAt.y, 0.5 + 5.0 / 16);
+    ASSERT_EQ(check.direct.size(), 64u);
+    EXPECT_NEAR(std::abs(check.minimumAt.x - 3), 3 - (0.5 + 5.0 / 16), 1e-12);
+    EXPECT_NEAR(std::abs(check.minimumAt.y - 3), 3 - (0.5 + 5.0 / 16), 1e-12);
     double direct = 0;
+    const PlanPoint corner{0.5 + 5.0 / 16, 0.5 + 5.0 / 16};
     for (const PlanPoint& luminaire : room.luminairePositions) {
-        direct += LambertianLux(200, luminaire, check.minimumAt, 2);
+        direct += LambertianLux(200, luminaire, corner, 2);
     }
-    EXPECT_NEAR(check.minimum, direct / 1.25 + check.reflectedIlluminance, 1e-3);
+    // The distribution is tabulated every half degree: straight lines between its samples.
+    EXPECT_NEAR(check.direct.front(), direct / 1.25, 1e-3);
+    // The room returns light everywhere, least in the corners.
+    for (std::size_t i = 0; i < check.direct.size(); ++i) {
+        EXPECT_GT(check.illuminance[i], check.direct[i] * 1.05);
+    }
+    EXPECT_NEAR(check.minimum, check.illuminance.front(), 1e-6 * check.minimum);
     EXPECT_LE(check.minimum, check.average);
     EXPECT_LE(check.average, check.maximum);
     EXPECT_NEAR(check.uniformity * check.avgToMinRatio, 1, 1e-12);
     EXPECT_EQ(room.storedAvgToMinRatio, 1.2);
+}
+
+TEST(RoomDesign, BlackRoomReturnsNoLight) {
+    LightingDesign design = Room(6, 6);
+    design.Surfaces = {0, 0, 0};
+    const UtilTable table = UniformTable(0.6);
+    const LuminairePhotometry photometry = Lambertian();
+    RoomDesignInput input = Input(design, 4, table);
+    input.photometry = &photometry;
+    const RoomDesign room = ComputeRoomDesign(input);
+    ASSERT_TRUE(room.pointCheck.has_value());
+    ASSERT_EQ(room.pointCheck->illuminance.size(), room.pointCheck->direct.size());
+    for (std::size_t i = 0; i < room.pointCheck->direct.size(); ++i) {
+        EXPECT_EQ(room.pointCheck->illuminance[i], room.pointCheck->direct[i]);
+    }
+    // A cos luminaire flush with the ceiling sends nothing onto it.
+    ASSERT_TRUE(room.surfaces.has_value());
+    EXPECT_EQ(room.surfaces->ceiling.maximum, 0);
+}
+
+// An empty room traced with its inter-reflections, designed here as the window designs it: its
+// layout is the one the design places, its points those of the design's grid.
+TEST(RoomDesign, PointCheckAgreesWithATracedRoom) {
+    for (const roomlight::testing::TracedRoom& traced : roomlight::testing::TracedRooms()) {
+        SCOPED_TRACE(traced.name);
+        LightingDesign design = Room(traced.length, traced.width);
+        design.ComputeRoomIndex(traced.length, traced.width, traced.height, traced.plane, nullptr);
+        design.Surfaces = traced.reflectances;
+        design.SetSafetyFactor(1);
+        ASSERT_EQ(design.SafetyFactor, 1);
+        const photometry::PhotometricData data = photometry::ReadPhotometricFile(
+            roomlight::testing::TestDataPath(traced.photometricFile));
+        const LuminairePhotometry photometry =
+            PrepareLuminairePhotometry(data, photometry::DirectRatioMethod::FluxCode);
+        const UtilTable table = UniformTable(0.6);
+        RoomDesignInput input = Input(design, static_cast<double>(traced.luminaires.size()), table);
+        input.lampFlux = traced.lampFlux;
+        input.photometry = &photometry;
+        input.orientation = photometry::LuminaireAxis::AcrossRoomLength;
+        const RoomDesign room = ComputeRoomDesign(input);
+        ASSERT_EQ(room.luminairePositions.size(), traced.luminaires.size());
+        for (std::size_t i = 0; i < traced.luminaires.size(); ++i) {
+            EXPECT_NEAR(room.luminairePositions[i].x, traced.luminaires[i].x, 1e-5);
+            EXPECT_NEAR(room.luminairePositions[i].y, traced.luminaires[i].y, 1e-5);
+        }
+        ASSERT_TRUE(room.pointCheck.has_value());
+        const PointCheck& check = *room.pointCheck;
+        ASSERT_EQ(check.illuminance.size(), traced.total.size());
+        double tracedMinimum = traced.total.front();
+        double tracedSum = 0;
+        for (std::size_t i = 0; i < traced.total.size(); ++i) {
+            EXPECT_NEAR(check.illuminance[i], traced.total[i], traced.total[i] * 0.04);
+            tracedMinimum = std::min(tracedMinimum, traced.total[i]);
+            tracedSum += traced.total[i];
+        }
+        const double tracedAverage = tracedSum / static_cast<double>(traced.total.size());
+        EXPECT_NEAR(check.average, tracedAverage, tracedAverage * 0.02);
+        EXPECT_NEAR(check.minimum, tracedMinimum, tracedMinimum * 0.04);
+        EXPECT_NEAR(check.uniformity, tracedMinimum / tracedAverage, 0.02);
+        ASSERT_TRUE(room.surfaces && room.cylindrical);
+        EXPECT_GT(room.surfaces->walls.average, 0);
+        EXPECT_LE(room.surfaces->worstWall.average, room.surfaces->walls.average);
+    }
 }
 
 TEST(RoomDesign, SafetyFactorDividesEveryPointIlluminance) {

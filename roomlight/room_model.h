@@ -1,0 +1,129 @@
+#pragma once
+
+#include "calc/factor_rows.h"
+#include "roomlight/geometry.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace zorvel::roomlight {
+
+// A point of the plan, m (x along the length, y across the width).
+struct PlanPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// The surfaces of the box, in the order of RoomModel's patches.
+enum class Surface {
+    Floor,
+    Ceiling,
+    WallAtY0,     // wall 0: y = 0
+    WallAtLength, // wall 1: x = length
+    WallAtWidth,  // wall 2: y = width
+    WallAtX0,     // wall 3: x = 0
+};
+inline constexpr int SurfaceCount = 6;
+inline constexpr int WallCount = 4;
+
+// The closed empty room: floor at z = 0, ceiling at z = height, grey Lambertian surfaces.
+// Every side in m, above 0; reflectances below 1 (the floor's is the floor's own, not that of
+// a floor cavity).
+struct RoomBox {
+    double length = 0;
+    double width = 0;
+    double height = 0;
+    Reflectances reflectances;
+};
+
+// A part of a surface taken as evenly lit.
+struct Patch {
+    Rectangle corners;
+    Vec3 centre;
+    Vec3 normal; // unit, into the room
+    double area = 0;
+    double diagonal = 0;
+    double reflectance = 0;
+    Surface surface = Surface::Floor;
+    // Its cell along x, y and z; -1 along the axis the surface does not extend in.
+    int cell[3] = {-1, -1, -1};
+};
+
+// How finely the surfaces are divided: about `targetPatches` patches of equal size in all.
+// The default keeps the working plane's figures within 0.5 % of those of four times as many
+// patches in rooms from 3 x 3 to 30 x 20 m (see the convergence test) and the whole room's
+// preparation within a few milliseconds.
+struct Resolution {
+    int targetPatches = 300;
+};
+
+// The most patches along one side of the room, whatever the room's proportions.
+inline constexpr int MaxCellsPerSide = 400;
+
+// The exitance of every patch found by solving the exchange of light between them, and the
+// illuminance each receives from the others.
+struct Radiosity {
+    std::vector<double> exitance; // lm/m2, by patch
+    std::vector<double> returned; // lx, the illuminance from the other patches, by patch
+    int iterations = 0;
+};
+
+// Everything of a room's light that depends on the room alone: its patches, the exchange of
+// light between them, and how the returned light reaches the evaluation points (the working
+// plane's grid and the points of cylindrical illuminance). Built once, it serves any number of
+// luminaire layouts in the same room. Immutable once built.
+class RoomModel {
+public:
+    // `planePoints` lie on the working plane at `planeHeight` m, facing up; `cylinderPoints` at
+    // `cylinderHeight` m, where both the cylindrical and the horizontal illuminance are found.
+    RoomModel(const RoomBox& box, double planeHeight, std::vector<PlanPoint> planePoints,
+              double cylinderHeight, std::vector<PlanPoint> cylinderPoints,
+              Resolution resolution = {});
+
+    const RoomBox& Box() const { return box_; }
+    double PlaneHeight() const { return planeHeight_; }
+    double CylinderHeight() const { return cylinderHeight_; }
+    const std::vector<PlanPoint>& PlanePoints() const { return planePoints_; }
+    const std::vector<PlanPoint>& CylinderPoints() const { return cylinderPoints_; }
+    const std::vector<Patch>& Patches() const { return patches_; }
+    // The cells along x, y and z.
+    int Cells(int axis) const { return cells_[static_cast<std::size_t>(axis)]; }
+
+    // The exitances that follow from `directOnPatches` (lx, the light straight from the
+    // luminaires on each patch), iterated until no exitance changes by more than
+    // `SolveTolerance` of the largest; deterministic.
+    Radiosity Solve(const std::vector<double>& directOnPatches) const;
+
+    // The illuminance returned by the room's surfaces at each point, lx, for `exitance`.
+    std::vector<double> ReturnedOnPlane(const std::vector<double>& exitance) const;
+    std::vector<double> ReturnedCylindrical(const std::vector<double>& exitance) const;
+    std::vector<double> ReturnedHorizontalAtCylinders(const std::vector<double>& exitance) const;
+
+private:
+    void MakePatches(Resolution resolution);
+    void MakeExchange();
+    std::vector<double> FactorsTo(Vec3 point, Vec3 normal) const;
+    std::vector<double> CylinderFactorsTo(Vec3 point) const;
+    static std::vector<double> Apply(const std::vector<double>& factors, std::size_t rows,
+                                     const std::vector<double>& exitance);
+
+    RoomBox box_;
+    double planeHeight_ = 0;
+    double cylinderHeight_ = 0;
+    std::vector<PlanPoint> planePoints_;
+    std::vector<PlanPoint> cylinderPoints_;
+    std::array<int, 3> cells_{1, 1, 1};
+    std::vector<Patch> patches_;
+    // [j * n + k]: the illuminance on patch j per unit exitance of patch k.
+    std::vector<double> exchange_;
+    std::vector<double> planeFactors_;      // [point * n + k]
+    std::vector<double> cylinderFactors_;   // [point * n + k], cylindrical
+    std::vector<double> horizontalFactors_; // [point * n + k], horizontal at the cylinders
+};
+
+// Iterations stop when no exitance changes by more than this share of the largest.
+inline constexpr double SolveTolerance = 1e-6;
+// And after this many in any case (reflectances near 1 converge slowest).
+inline constexpr int MaxSolveIterations = 2000;
+
+} // namespace zorvel::roomlight
