@@ -1,6 +1,7 @@
 #include "dbtool/terminal_text.h"
 
 #include "calc/number_text.h"
+#include "dbtool/message_text.h"
 #include "text/utf8.h"
 
 namespace zorvel::dbtool {
@@ -32,7 +33,8 @@ std::string LampsText(const LampList& lamps) {
         if (!text.empty()) {
             text += "; ";
         }
-        text += TerminalText(lamp.LampName) + " " + FormatNumberExact(lamp.LampFlux) + " lm";
+        text +=
+            TerminalText(lamp.LampName) + " " + FormatNumberExact(lamp.LampFlux) + " " + Tr("lm");
     }
     return text;
 }

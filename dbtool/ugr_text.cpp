@@ -1,7 +1,9 @@
 #include "dbtool/ugr_text.h"
 
 #include "calc/number_text.h"
+#include "dbtool/message_text.h"
 #include "dbtool/table_text.h"
+#include "text/utf8.h"
 
 #include <cmath>
 #include <cstddef>
@@ -19,12 +21,15 @@ constexpr std::size_t LabelWidth = 12;
 constexpr std::size_t ValueWidth = 6;
 constexpr std::size_t HalfGap = 2; // between the crosswise and the endwise half
 
+// Padded by characters, so that translated headings line up as the English ones do.
 std::string PadLeft(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+    const std::size_t length = text::Utf8Length(text);
+    return length >= width ? text : std::string(width - length, ' ') + text;
 }
 
 std::string PadRight(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+    const std::size_t length = text::Utf8Length(text);
+    return length >= width ? text : text + std::string(width - length, ' ');
 }
 
 // Column `column`'s reflectance of surface 0 (ceiling), 1 (walls) or 2 (floor), percent.
@@ -62,9 +67,11 @@ std::string SpacingText(double spacingToHeight) {
 } // namespace
 
 std::string UgrTableText(const photometry::UgrTable& table) {
-    std::string text = "UGR, spacing " + SpacingText(table.spacingToHeight) + ", for " +
-                       FormatNumberFixed(table.flux, 0, ".") + " lm\n";
-    const char* const labels[3] = {"ceiling %", "walls %", "floor %"};
+    std::string text =
+        Fill(Tr("UGR, spacing %1, for %2 lm"),
+             {SpacingText(table.spacingToHeight), FormatNumberFixed(table.flux, 0, ".")}) +
+        '\n';
+    const std::string labels[3] = {Tr("ceiling %"), Tr("walls %"), Tr("floor %")};
     for (int surface = 0; surface < 3; ++surface) {
         text += PadRight(labels[surface], LabelWidth);
         for (int column = 0; column < UgrColumnCount; ++column) {
@@ -73,7 +80,8 @@ std::string UgrTableText(const photometry::UgrTable& table) {
         text += '\n';
     }
     text += PadRight("   X   Y", LabelWidth) +
-            PadRight("  crosswise", ValueWidth * UgrReflectanceCount + HalfGap) + "  endwise\n";
+            PadRight("  " + Tr("crosswise"), ValueWidth * UgrReflectanceCount + HalfGap) + "  " +
+            Tr("endwise") + '\n';
     for (std::size_t room = 0; room < UgrRoomSizes.size(); ++room) {
         const auto size = UgrRoomSizes[room];
         text += PadRight("  " + PadLeft(std::to_string(size.x) + "H", 3) + " " +

@@ -15,9 +15,8 @@ DesignView ComputeDesignView(const LastCalculation& calculation,
         typePhotometry.prepared ? &*typePhotometry.prepared : nullptr;
 
     std::optional<double> lampWatts;
-    if (prepared != nullptr && c.lampPosition >= 0 &&
-        static_cast<std::size_t>(c.lampPosition) < prepared->data.lampSets.size()) {
-        lampWatts = LampWattsOf(prepared->data.lampSets[static_cast<std::size_t>(c.lampPosition)]);
+    if (prepared != nullptr && c.lampPosition >= 0) {
+        lampWatts = LampWattsOf(prepared->data, static_cast<std::size_t>(c.lampPosition));
     }
 
     RoomDesignInput input{.design = c.design,

@@ -1,10 +1,10 @@
 #pragma once
 
-// Which database the program runs in. The program reads its database (zorvel.ini and Dbase/)
-// and its help from the working directory, so the choice is made once, before start-up, by
-// changing to the chosen folder: the folder it was started in when that holds a database (as
-// the program always worked), else the user's own database when it exists, else the database
-// installed with the program (see db/database_location.h). Standard C++ only.
+// Which database the programs read when none is named: the folder they were started in when
+// that holds a database (as the program always worked), else the user's own database when it
+// exists, else the database installed with the program (see database_location.h). The window
+// program changes to the chosen folder before start-up; zorvel-db's reading commands read it
+// (the installed one is read-only).
 
 #include "db/bundled/database_location.h"
 
