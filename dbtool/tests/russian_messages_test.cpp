@@ -21,13 +21,13 @@ namespace {
 
 const std::filesystem::path BundledData = std::filesystem::path(ZORVEL_SOURCE_DIR) / "data";
 
-struct Run {
+struct LineRun {
     int status = 0;
     std::string out;
     std::string err;
 };
 
-Run RunLine(const std::vector<std::string>& args) {
+LineRun RunLine(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunZorvelDb(args, zorvel::Environment{}, out, err);
@@ -80,8 +80,8 @@ TEST(RussianMessages, UnderARussianLocaleAndEnglishOtherwise) {
         // An error of the database library, worded in both languages where it arose.
         {{"show", "1", empty.path().string()},
          1,
-         "zorvel-db: zorvel.ini: ",
-         "zorvel-db: «zorvel.ini»: "},
+         "zorvel.ini: the file cannot be opened (",
+         "zorvel.ini»: файл не удаётся открыть ("},
         {{"remove", "1", empty.path().string()},
          1,
          "zorvel-db: there is no luminaire database in",
@@ -95,7 +95,7 @@ TEST(RussianMessages, UnderARussianLocaleAndEnglishOtherwise) {
         }
         EXPECT_EQ(RussianMessages(), russian);
         for (const MessageCase& c : cases) {
-            const Run run = RunLine(c.args);
+            const LineRun run = RunLine(c.args);
             EXPECT_EQ(run.status, c.status) << c.args[0];
             const std::string& expected = russian ? c.russian : c.english;
             EXPECT_NE((run.out + run.err).find(expected), std::string::npos)
@@ -111,7 +111,7 @@ TEST(RussianMessages, TranslatedHeadingsLineUp) {
     if (!RussianMessages()) {
         GTEST_SKIP() << "the locale ru_RU.UTF-8 is not installed";
     }
-    const Run run = RunLine({"show", "1", BundledData.string()});
+    const LineRun run = RunLine({"show", "1", BundledData.string()});
     std::istringstream lines(run.out);
     std::vector<std::size_t> widths;
     for (std::string line; std::getline(lines, line);) {
