@@ -3,7 +3,7 @@
 #include "calc/number_text.h"
 #include "db/files/luminaire_files.h"
 #include "dbtool/message_text.h"
-#include "text/utf8.h"
+#include "dbtool/terminal_text.h"
 
 #include <cmath>
 
@@ -11,18 +11,7 @@ namespace zorvel::dbtool {
 
 namespace {
 
-// Padded by characters, so that translated headings line up as the English ones do.
-std::string PadLeft(const std::string& text, std::size_t width) {
-    const std::size_t length = text::Utf8Length(text);
-    return length >= width ? text : std::string(width - length, ' ') + text;
-}
-
-std::string PadRight(const std::string& text, std::size_t width) {
-    const std::size_t length = text::Utf8Length(text);
-    return length >= width ? text : text + std::string(width - length, ' ');
-}
-
-constexpr std::size_t LabelWidth = 12;
+constexpr std::size_t FactorLabelWidth = 12;
 constexpr std::size_t FactorWidth = 6;
 constexpr std::size_t PercentWidth = 4;
 
@@ -45,9 +34,9 @@ long WholePercent(double fraction) {
 
 std::string FactorTableText(const FactorRows& factors) {
     // Each column headed by the reflectances of the room its factors hold for.
-    std::string ceilingLine = PadRight(Tr("ceiling %"), LabelWidth);
-    std::string wallsLine = PadRight(Tr("walls %"), LabelWidth);
-    std::string floorLine = PadRight(Tr("floor %"), LabelWidth);
+    std::string ceilingLine = PadRight(Tr("ceiling %"), FactorLabelWidth);
+    std::string wallsLine = PadRight(Tr("walls %"), FactorLabelWidth);
+    std::string floorLine = PadRight(Tr("floor %"), FactorLabelWidth);
     for (const Reflectances& column : ColumnReflectances) {
         ceilingLine += PadLeft(std::to_string(WholePercent(column.ceiling)), FactorWidth);
         wallsLine += PadLeft(std::to_string(WholePercent(column.walls)), FactorWidth);
@@ -56,7 +45,7 @@ std::string FactorTableText(const FactorRows& factors) {
     std::string text =
         ceilingLine + '\n' + wallsLine + '\n' + floorLine + '\n' + Tr("room index") + '\n';
     for (std::size_t row = 0; row < factors.size(); ++row) {
-        text += PadRight("  " + FormatNumberExact(RowRoomIndex[row]), LabelWidth);
+        text += PadRight("  " + FormatNumberExact(RowRoomIndex[row]), FactorLabelWidth);
         for (const double factor : factors[row]) {
             text += PadLeft(StoredFactorText(factor), FactorWidth);
         }
@@ -70,18 +59,18 @@ std::string CuTableText(const CuTableView& table) {
         Fill(Tr("coefficients of utilization, %; effective floor cavity reflectance %1 %"),
              {std::to_string(WholePercent(table.floorReflectance))}) +
         '\n';
-    text += PadRight(Tr("ceiling %"), LabelWidth);
+    text += PadRight(Tr("ceiling %"), FactorLabelWidth);
     for (const auto& column : table.columns) {
         text += PadLeft(std::to_string(column.first), PercentWidth);
     }
     text += '\n';
-    text += PadRight(Tr("walls %"), LabelWidth);
+    text += PadRight(Tr("walls %"), FactorLabelWidth);
     for (const auto& column : table.columns) {
         text += PadLeft(std::to_string(column.second), PercentWidth);
     }
     text += '\n' + Tr("room cavity ratio") + '\n';
     for (std::size_t ratio = 0; ratio < table.rows.size(); ++ratio) {
-        text += PadRight("  " + std::to_string(ratio), LabelWidth);
+        text += PadRight("  " + std::to_string(ratio), FactorLabelWidth);
         for (const double value : table.rows[ratio]) {
             text += PadLeft(std::to_string(WholePercent(value)), PercentWidth);
         }

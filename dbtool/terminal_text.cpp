@@ -27,6 +27,16 @@ std::string TerminalText(std::string_view utf8) {
     return text;
 }
 
+std::string PadLeft(const std::string& text, std::size_t width) {
+    const std::size_t length = text::Utf8Length(text);
+    return length >= width ? text : std::string(width - length, ' ') + text;
+}
+
+std::string PadRight(const std::string& text, std::size_t width) {
+    const std::size_t length = text::Utf8Length(text);
+    return length >= width ? text : text + std::string(width - length, ' ');
+}
+
 std::string LampsText(const LampList& lamps) {
     std::string text;
     for (const auto& lamp : lamps) {

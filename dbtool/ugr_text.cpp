@@ -3,7 +3,7 @@
 #include "calc/number_text.h"
 #include "dbtool/message_text.h"
 #include "dbtool/table_text.h"
-#include "text/utf8.h"
+#include "dbtool/terminal_text.h"
 
 #include <cmath>
 #include <cstddef>
@@ -17,20 +17,9 @@ using photometry::UgrReflectanceColumns;
 using photometry::UgrReflectanceCount;
 using photometry::UgrRoomSizes;
 
-constexpr std::size_t LabelWidth = 12;
+constexpr std::size_t UgrLabelWidth = 12;
 constexpr std::size_t ValueWidth = 6;
 constexpr std::size_t HalfGap = 2; // between the crosswise and the endwise half
-
-// Padded by characters, so that translated headings line up as the English ones do.
-std::string PadLeft(const std::string& text, std::size_t width) {
-    const std::size_t length = text::Utf8Length(text);
-    return length >= width ? text : std::string(width - length, ' ') + text;
-}
-
-std::string PadRight(const std::string& text, std::size_t width) {
-    const std::size_t length = text::Utf8Length(text);
-    return length >= width ? text : text + std::string(width - length, ' ');
-}
 
 // Column `column`'s reflectance of surface 0 (ceiling), 1 (walls) or 2 (floor), percent.
 int Percent(int column, int surface) {
@@ -73,20 +62,20 @@ std::string UgrTableText(const photometry::UgrTable& table) {
         '\n';
     const std::string labels[3] = {Tr("ceiling %"), Tr("walls %"), Tr("floor %")};
     for (int surface = 0; surface < 3; ++surface) {
-        text += PadRight(labels[surface], LabelWidth);
+        text += PadRight(labels[surface], UgrLabelWidth);
         for (int column = 0; column < UgrColumnCount; ++column) {
             text += Cell(std::to_string(Percent(column, surface)), column);
         }
         text += '\n';
     }
-    text += PadRight("   X   Y", LabelWidth) +
+    text += PadRight("   X   Y", UgrLabelWidth) +
             PadRight("  " + Tr("crosswise"), ValueWidth * UgrReflectanceCount + HalfGap) + "  " +
             Tr("endwise") + '\n';
     for (std::size_t room = 0; room < UgrRoomSizes.size(); ++room) {
         const auto size = UgrRoomSizes[room];
         text += PadRight("  " + PadLeft(std::to_string(size.x) + "H", 3) + " " +
                              PadLeft(std::to_string(size.y) + "H", 3),
-                         LabelWidth);
+                         UgrLabelWidth);
         for (int column = 0; column < UgrColumnCount; ++column) {
             text += Cell(
                 FormatNumberFixed(table.values[room][static_cast<std::size_t>(column)], 1, "."),
