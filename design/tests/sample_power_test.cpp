@@ -25,8 +25,8 @@ struct SampleCase {
     const char* file;
     double watts; // one lamp of the imported type, W
     // The imported lamp's flux, lm: an absolute file's luminaire flux (checked against the
-    // lumens the file states in [_ABSOLUTELUMENS], when it does, to within the 2 % that
-    // integrating the sampled distribution and the laboratory's own sum may differ by), a
+    // lumens the file states in [_ABSOLUTELUMENS], when it does, to within 0.5 %: integrating
+    // the sampled distribution and the laboratory's own zonal sum differ by a few lumens), a
     // relative file's lamp flux exactly. 0: the file states none.
     double flux;
     double fluxTolerance; // lm
@@ -35,17 +35,17 @@ struct SampleCase {
 TEST(SamplePower, TheLuminaireIsTheUnitOfAnAbsoluteFile) {
     const SampleCase cases[] = {
         // "192 -1 1.032007 ..." (192 LEDs, absolute), "1 1 69.6", "[_ABSOLUTELUMENS]9217"
-        {"real/1.IES", 69.6, 9217, 0.02 * 9217},
+        {"real/1.IES", 69.6, 9217, 0.005 * 9217},
         // "1 -1 1.0043784 ...", "1 1 97.2"; no lumens stated
         {"real/3.IES", 97.2, 0, 0},
         // "1 -1 0.9687 ...", "1 1 88.7", "[_ABSOLUTELUMENS]5822"
-        {"real/4.IES", 88.7, 5822, 0.02 * 5822},
+        {"real/4.IES", 88.7, 5822, 0.005 * 5822},
         // "120 -1 1 ..." (120 LEDs, absolute), "1 1 9.39", "[_ABSOLUTELUMENS]754"
-        {"real/5.IES", 9.39, 754, 0.02 * 754},
+        {"real/5.IES", 9.39, 754, 0.005 * 754},
         // "1 -1 1 ...", "1 1 59.7916"; no lumens stated
         {"real/6.IES", 59.7916, 0, 0},
         // "24 -1 1 ..." (24 LEDs, absolute), "1 1 8.64", "[_ABSOLUTELUMENS]532"
-        {"real/7.IES", 8.64, 532, 0.02 * 532},
+        {"real/7.IES", 8.64, 532, 0.005 * 532},
         // one set of 1 lamp "LED-Modul", 12334 lm, 66.8 W (lines 26 to 32)
         {"glare/sample_01.ldt", 66.8, 12334, 0},
         // one set of 1 lamp "LED-Modul", 4997 lm, 35.7 W
