@@ -41,7 +41,7 @@ FieldReader::FieldReader(const std::filesystem::path& path)
 #endif
     if (file_ == nullptr) {
         const int error = errno;
-        text::Bilingual reason{"the file cannot be opened", "файл не удаётся открыть"};
+        text::Bilingual reason{"the file cannot be opened", "файл не открывается"};
         if (error != 0) {
             const text::Bilingual system =
                 text::SystemErrorText(std::error_code(error, std::generic_category()));

@@ -81,7 +81,7 @@ TEST(RussianMessages, UnderARussianLocaleAndEnglishOtherwise) {
         {{"show", "1", empty.path().string()},
          1,
          "zorvel.ini: the file cannot be opened (",
-         "zorvel.ini»: файл не удаётся открыть ("},
+         "zorvel.ini»: файл не открывается ("},
         {{"remove", "1", empty.path().string()},
          1,
          "zorvel-db: there is no luminaire database in",
