@@ -1,8 +1,8 @@
 #include "app/program_start.h"
 
 #include "app/bundled_follow.h"
-#include "app/database_folder.h"
 #include "app/window_hand_off.h"
+#include "db/bundled/database_choice.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 

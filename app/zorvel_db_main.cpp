@@ -2,6 +2,7 @@
 // types, and adds types computed from manufacturers' photometric files.
 
 #include "db/bundled/database_location.h"
+#include "dbtool/message_text.h"
 #include "dbtool/run.h"
 
 #include <QGuiApplication>
@@ -32,5 +33,8 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    // Messages in the user's language (Russian where the locale asks for it), from the
+    // catalogues installed beside the program.
+    zorvel::dbtool::UseMessageCatalogue(zorvel::dbtool::InstalledLocaleFolder());
     return zorvel::dbtool::RunZorvelDb(args, zorvel::ProcessEnvironment(), std::cout, std::cerr);
 }

@@ -1,6 +1,7 @@
 #include "dbtool/arguments.h"
 
 #include "dbtool/commands.h"
+#include "dbtool/message_text.h"
 #include "text/path_text.h"
 #include "text/strict_number.h"
 
@@ -24,7 +25,7 @@ std::string BoundText(double value) {
 const Command& CommandNamed(const std::string& word) {
     const Command* command = word.starts_with('-') ? nullptr : FindCommand(word);
     if (command == nullptr) {
-        throw UsageError("unknown command " + Quoted(word), true);
+        throw UsageError(Fill(Tr("unknown command %1"), {Quoted(word)}), true);
     }
     return *command;
 }
@@ -33,8 +34,8 @@ const Option& OptionOf(const Command& command, std::string_view name) {
     const auto option = std::find_if(command.options.begin(), command.options.end(),
                                      [&](const Option& o) { return o.name == name; });
     if (option == command.options.end()) {
-        throw UsageError("unknown option " + Quoted(name) + " for " + std::string(command.name),
-                         true);
+        throw UsageError(
+            Fill(Tr("unknown option %1 for %2"), {Quoted(name), std::string(command.name)}), true);
     }
     return *option;
 }
@@ -42,8 +43,8 @@ const Option& OptionOf(const Command& command, std::string_view name) {
 int PositionOperand(const Command& command, std::string_view word) {
     const auto position = text::ParsePositiveWhole(word);
     if (!position) {
-        throw UsageError(std::string(command.name) + ": " + Quoted(word) +
-                         " is not a position (a whole number from 1)");
+        throw UsageError(Fill(Tr("%1: %2 is not a position (a whole number from 1)"),
+                              {std::string(command.name), Quoted(word)}));
     }
     return *position;
 }
@@ -80,11 +81,12 @@ std::size_t OperandCount(const Command& command, const std::vector<std::string_v
 std::string MissingOperand(const Command& command) {
     switch (command.operand) {
     case Operand::Position:
-        return " needs the type's position";
+        return Fill(Tr("%1 needs the type's position"), {std::string(command.name)});
     case Operand::PositionAndText:
-        return " needs the type's position and the new name";
+        return Fill(Tr("%1 needs the type's position and the new name"),
+                    {std::string(command.name)});
     default:
-        return " needs a photometric file";
+        return Fill(Tr("%1 needs a photometric file"), {std::string(command.name)});
     }
 }
 
@@ -122,12 +124,14 @@ double NumberOption(std::string_view option, std::string_view text, double low, 
     const auto value = text::ParseStrictNumber(text);
     if (!value) {
         const bool comma = text.find(',') != std::string_view::npos;
-        throw UsageError(std::string(option) + ": " + Quoted(text) + " is not a number" +
-                         (comma ? " (write the decimal point as a period)" : ""));
+        throw UsageError(
+            Fill(comma ? Tr("%1: %2 is not a number (write the decimal point as a period)")
+                       : Tr("%1: %2 is not a number"),
+                 {std::string(option), Quoted(text)}));
     }
     if (*value < low || *value > high) {
-        throw UsageError(std::string(option) + ": " + Quoted(text) + " is outside " +
-                         BoundText(low) + " to " + BoundText(high));
+        throw UsageError(Fill(Tr("%1: %2 is outside %3 to %4"), {std::string(option), Quoted(text),
+                                                                 BoundText(low), BoundText(high)}));
     }
     return *value;
 }
@@ -145,7 +149,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         }
     }
     if (args.empty()) {
-        throw UsageError("no command given", true);
+        throw UsageError(Tr("no command given"), true);
     }
     const Command& command = CommandNamed(args[0]);
 
@@ -168,7 +172,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         std::string_view value;
         if (option.value.empty()) {
             if (equals != std::string_view::npos) {
-                throw UsageError(std::string(option.name) + " takes no value");
+                throw UsageError(Fill(Tr("%1 takes no value"), {std::string(option.name)}));
             }
         } else if (option.words > 1) {
             // A value of several words: the first may follow "=", the rest are the next words.
@@ -188,7 +192,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            throw UsageError(std::string(option.name) + " needs a value");
+            throw UsageError(Fill(Tr("%1 needs a value"), {std::string(option.name)}));
         }
         option.apply(result, value);
     }
@@ -197,21 +201,22 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
                                : command.operand == Operand::PositionAndText ? 2
                                                                              : 1;
     if (positional.size() < needed) {
-        throw UsageError(args[0] + MissingOperand(command));
+        throw UsageError(MissingOperand(command));
     }
     const std::size_t operands = OperandCount(command, positional);
     if (command.operand == Operand::PhotometricFiles && operands > 1) {
         for (std::size_t i = 0; i < operands; ++i) {
             if (!NamesPhotometricFile(positional[i])) {
-                throw UsageError("too many arguments for " + args[0] + ": " +
-                                 Quoted(positional[i]) +
-                                 " is no .ldt or .ies file, and only the last argument may be DIR");
+                throw UsageError(Fill(Tr("too many arguments for %1: %2 is no .ldt or .ies file, "
+                                         "and only the last argument may be DIR"),
+                                      {args[0], Quoted(positional[i])}));
             }
         }
     }
     const std::size_t most = operands + (command.takesFolder ? 1 : 0);
     if (positional.size() > most) {
-        throw UsageError("too many arguments for " + args[0] + ": " + Quoted(positional[most]));
+        throw UsageError(
+            Fill(Tr("too many arguments for %1: %2"), {args[0], Quoted(positional[most])}));
     }
     ApplyOperands(result, command, std::span(positional).first(operands));
     if (positional.size() > operands) {

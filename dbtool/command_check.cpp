@@ -1,6 +1,7 @@
 #include "db/check/database_check.h"
 #include "db/check/unused_files.h"
 #include "dbtool/commands.h"
+#include "dbtool/message_text.h"
 #include "dbtool/photometric_file_reader.h"
 #include "dbtool/picture_check.h"
 #include "dbtool/terminal_text.h"
@@ -45,8 +46,8 @@ const Command CheckCommand{
     .name = "check",
     .operand = Operand::None,
     .takesFolder = true,
-    .help = "report every problem of the database, one per line as\n"
-            "FILE: field N: reason; exit status 1 when there is any",
+    .help = Marked("report every problem of the database, one per line as\n"
+                   "FILE: field N: reason; exit status 1 when there is any"),
     .options = {},
     .run = RunCheck,
 };

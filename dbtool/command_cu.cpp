@@ -1,4 +1,5 @@
 #include "dbtool/commands.h"
+#include "dbtool/message_text.h"
 #include "dbtool/table_text.h"
 #include "photometry/cu_table.h"
 #include "photometry/formats/photometric_file.h"
@@ -20,12 +21,12 @@ CuTableView ViewOf(const photometry::CuTable& table, double floorReflectance) {
 }
 
 const Option CuOptions[] = {
-    {"--floor", "R", "effective floor cavity reflectance, 0 to 0.9 (default 0.2)",
+    {"--floor", "R", Marked("effective floor cavity reflectance, 0 to 0.9 (default 0.2)"),
      [](Arguments& arguments, std::string_view value) {
          arguments.floorReflectance =
              NumberOption("--floor", value, MinFloorReflectance, MaxFloorReflectance);
      }},
-    {"--csv", "", "comma-separated: a header line, then one line per ratio",
+    {"--csv", "", Marked("comma-separated: a header line, then one line per ratio"),
      [](Arguments& arguments, std::string_view) { arguments.csv = true; }},
 };
 
@@ -45,8 +46,8 @@ const Command CuCommand{
     .name = "cu",
     .operand = Operand::PhotometricFile,
     .takesFolder = false,
-    .help = "coefficients of utilization of FILE in percent, room\n"
-            "cavity ratio 0 to 10 by 18 ceiling/wall reflectances",
+    .help = Marked("coefficients of utilization of FILE in percent, room\n"
+                   "cavity ratio 0 to 10 by 18 ceiling/wall reflectances"),
     .options = CuOptions,
     .run = RunCu,
 };

@@ -4,6 +4,8 @@
 #include "db/database.h"
 #include "db/files/catalogue.h"
 #include "dbtool/commands.h"
+#include "dbtool/error_text.h"
+#include "dbtool/message_text.h"
 #include "dbtool/table_text.h"
 #include "dbtool/terminal_text.h"
 #include "importer/import_error.h"
@@ -11,7 +13,9 @@
 #include "importer/luminaire_import.h"
 #include "pictures/polar_picture.h"
 #include "text/path_text.h"
+#include "text/utf8.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zorvel::dbtool {
@@ -25,34 +29,35 @@ photometry::DirectRatioMethod MethodFrom(std::string_view text) {
     if (text == "lm57") {
         return photometry::DirectRatioMethod::Lm57;
     }
-    throw UsageError("--method: " + Quoted(text) + " is neither fluxcode nor lm57");
+    throw UsageError(Fill(Tr("--method: %1 is neither fluxcode nor lm57"), {Quoted(text)}));
 }
 
 const Option ImportOptions[] = {
     {"--name", "TEXT",
-     "the name shown in the program (default: the file's\nmanufacturer and catalogue number)",
+     Marked("the name shown in the program (default: the file's\nmanufacturer and catalogue "
+            "number)"),
      [](Arguments& arguments, std::string_view value) {
          if (value.empty()) {
-             throw UsageError("--name: the name is empty");
+             throw UsageError(Tr("--name: the name is empty"));
          }
          arguments.name = std::string(value);
      }},
-    {"--lamp", "TEXT", "the name of the new type's lamps (default: the\nfile's lamp types)",
+    {"--lamp", "TEXT", Marked("the name of the new type's lamps (default: the\nfile's lamp types)"),
      [](Arguments& arguments, std::string_view value) {
          if (value.empty()) {
-             throw UsageError("--lamp: the name is empty");
+             throw UsageError(Tr("--lamp: the name is empty"));
          }
          arguments.lampName = std::string(value);
      }},
-    {"--ratio", "Z", "average to minimum illuminance, 1 to 10 (default 1.15)",
+    {"--ratio", "Z", Marked("average to minimum illuminance, 1 to 10 (default 1.15)"),
      [](Arguments& arguments, std::string_view value) {
          arguments.avgToMinRatio =
              NumberOption("--ratio", value, MinAvgToMinRatio, MaxAvgToMinRatio);
      }},
     {"--method", "fluxcode|lm57",
-     "direct ratios by the flux code (default) or by the\nzonal-cavity method",
+     Marked("direct ratios by the flux code (default) or by the\nzonal-cavity method"),
      [](Arguments& arguments, std::string_view value) { arguments.method = MethodFrom(value); }},
-    {"--again", "", "import a file although a type keeps the same file\nalready",
+    {"--again", "", Marked("import a file although a type keeps the same file\nalready"),
      [](Arguments& arguments, std::string_view) { arguments.again = true; }},
 };
 
@@ -71,11 +76,14 @@ importer::ImportRequest RequestFor(const Arguments& arguments, const std::filesy
 void PrintDatabaseReady(const CommandContext& context, const Database& database,
                         const importer::DatabaseImport& done) {
     if (done.databaseCreated) {
-        context.out << "created the database " << TerminalText(text::PathText(database.folder))
-                    << " from " << TerminalText(text::PathText(database.bundledFolder)) << '\n';
+        context.out << Fill(Tr("created the database %1 from %2"),
+                            {TerminalText(text::PathText(database.folder)),
+                             TerminalText(text::PathText(database.bundledFolder))})
+                    << '\n';
     } else if (done.bundledUpdated) {
-        context.out << "brought the bundled types of "
-                    << TerminalText(text::PathText(database.folder)) << " up to date\n";
+        context.out << Fill(Tr("brought the bundled types of %1 up to date"),
+                            {TerminalText(text::PathText(database.folder))})
+                    << '\n';
     }
 }
 
@@ -85,13 +93,16 @@ void PrintAdded(const CommandContext& context, const std::filesystem::path& fold
         return name.empty() ? std::string()
                             : " " + TerminalText(std::string(DatabaseFolderName) + "/" + name);
     };
-    context.out << "added type " << added.position.Number() << ": "
-                << TerminalText(added.displayName) << "\nfrom "
-                << TerminalText(text::PathText(file)) << "\nfiles:" << inDbase(added.tableFile)
-                << inDbase(added.lampFile) << inDbase(added.pictureFile)
-                << inDbase(added.photometricFile) << " in " << TerminalText(text::PathText(folder))
-                << "\navg/min " << FormatNumberExact(context.arguments.avgToMinRatio)
-                << "; lamps: " << LampsText(added.lamps) << '\n'
+    context.out << Fill(Tr("added type %1: %2"),
+                        {std::to_string(added.position.Number()), TerminalText(added.displayName)})
+                << '\n'
+                << Fill(Tr("from %1"), {TerminalText(text::PathText(file))}) << '\n'
+                << Fill(Tr("files:%1 in %2"),
+                        {inDbase(added.tableFile) + inDbase(added.lampFile) +
+                             inDbase(added.pictureFile) + inDbase(added.photometricFile),
+                         TerminalText(text::PathText(folder))})
+                << "\navg/min " << FormatNumberExact(context.arguments.avgToMinRatio) << "; "
+                << Tr("lamps:") << ' ' << LampsText(added.lamps) << '\n'
                 << FactorTableText(added.factors);
 }
 
@@ -104,17 +115,21 @@ importer::ImportError AdvisedRefusal(const importer::FileImport& file) {
     }
     const std::string english =
         std::string(error.what()) + "; to add it all the same, import it again with --again";
-    return importer::ImportError(error.file(), error.line(), {english, error.russianReason()},
-                                 english);
+    const std::string russian =
+        error.russianReason().empty()
+            ? std::string()
+            : error.russianReason() + "; " +
+                  Tr("to add it all the same, import it again with --again");
+    return importer::ImportError(error.file(), error.line(), {english, russian}, english);
 }
 
 // "FILE: line 6: reason" for a refused file, whatever step refused it.
 std::string RefusalText(const std::filesystem::path& file, const importer::ImportError& error) {
     const std::string fileText = text::PathText(file);
     if (error.file() == fileText) {
-        return error.what(); // the photometric file's own line and reason
+        return ErrorText(error); // the photometric file's own line and reason
     }
-    return fileText + ": " + error.what();
+    return fileText + ": " + ErrorText(error);
 }
 
 // Each file is imported on its own, all or nothing: every file is read first, so that a bad
@@ -125,7 +140,8 @@ std::string RefusalText(const std::filesystem::path& file, const importer::Impor
 // file makes the exit status 1; a database that could not be readied ends the command.
 int RunImport(const CommandContext& context) {
     const auto& files = context.arguments.photometricFiles;
-    const Database database{DatabaseFolder(context), BundledDatabaseFolder(context.environment)};
+    const Database database{DatabaseToChange(context, ChangeTarget::MayBeCreated),
+                            BundledDatabaseFolder(context.environment)};
     std::vector<importer::ImportRequest> requests;
     for (const auto& file : files) {
         requests.push_back(RequestFor(context.arguments, file));
@@ -144,14 +160,14 @@ int RunImport(const CommandContext& context) {
         }
         if (file.added) {
             PrintAdded(context, database.folder, file.photometricFile, *file.added);
-            added.push_back(text::PathText(file.photometricFile) + ": type " +
-                            std::to_string(file.added->position.Number()) + " " +
-                            file.added->displayName);
+            added.push_back(text::PathText(file.photometricFile) + ": " +
+                            Fill(Tr("type %1 %2"),
+                                 {std::to_string(file.added->position.Number()), file.added->displayName}));
         } else if (single || file.cause == importer::RefusalCause::Database) {
             throw AdvisedRefusal(file);
         } else {
             refused.push_back(RefusalText(file.photometricFile, AdvisedRefusal(file)));
-            context.out << "refused " << TerminalText(refused.back()) << '\n';
+            context.out << Tr("refused") << ' ' << TerminalText(refused.back()) << '\n';
         }
         if (!single) {
             context.out << '\n';
@@ -160,12 +176,22 @@ int RunImport(const CommandContext& context) {
     if (single) {
         return 0;
     }
-    context.out << added.size() << " added, " << refused.size() << " refused\n";
+    context.out << Fill(Tr("%1 added, %2 refused"),
+                        {std::to_string(added.size()), std::to_string(refused.size())})
+                << '\n';
+    // The two words padded alike, so that the files line up.
+    const std::string addedWord = Tr("added");
+    const std::string refusedWord = Tr("refused");
+    const std::size_t width =
+        std::max(text::Utf8Length(addedWord), text::Utf8Length(refusedWord)) + 1;
+    const auto padded = [width](const std::string& word) {
+        return word + std::string(width - text::Utf8Length(word), ' ');
+    };
     for (const std::string& line : added) {
-        context.out << "added   " << TerminalText(line) << '\n';
+        context.out << padded(addedWord) << TerminalText(line) << '\n';
     }
     for (const std::string& line : refused) {
-        context.out << "refused " << TerminalText(line) << '\n';
+        context.out << padded(refusedWord) << TerminalText(line) << '\n';
     }
     return refused.empty() ? 0 : 1;
 }
@@ -176,8 +202,8 @@ const Command ImportCommand{
     .name = "import",
     .operand = Operand::PhotometricFiles,
     .takesFolder = true,
-    .help = "add the luminaire of each FILE (.ldt or .ies) as a new\ntype, each all or nothing; "
-            "the file is kept in Dbase",
+    .help = Marked("add the luminaire of each FILE (.ldt or .ies) as a new\ntype, each all or "
+                   "nothing; the file is kept in Dbase"),
     .options = ImportOptions,
     .run = RunImport,
 };

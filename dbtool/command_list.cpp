@@ -3,6 +3,8 @@
 #include "db/files/database_error.h"
 #include "db/files/luminaire_files.h"
 #include "dbtool/commands.h"
+#include "dbtool/error_text.h"
+#include "dbtool/message_text.h"
 #include "dbtool/terminal_text.h"
 
 namespace zorvel::dbtool {
@@ -20,11 +22,11 @@ int RunList(const CommandContext& context) {
         std::string line = std::to_string(i + 1) + ". " + TerminalText(row.DisplayName) + " | " +
                            TerminalText(row.TableFile) + " " + TerminalText(row.LampFile) + " " +
                            TerminalText(row.PictureFile) + " | avg/min " +
-                           FormatNumberExact(row.AvgToMinRatio) + " | lamps: ";
+                           FormatNumberExact(row.AvgToMinRatio) + " | " + Tr("lamps:") + " ";
         try {
             line += LampsText(ReadLampList(LuminaireFilePath(row.LampFile, folder)));
         } catch (const DatabaseError& error) {
-            line += "unreadable (" + TerminalText(error.what()) + ")";
+            line += Fill(Tr("unreadable (%1)"), {TerminalText(ErrorText(error))});
             status = 1;
         }
         context.out << line << '\n';
@@ -38,8 +40,8 @@ const Command ListCommand{
     .name = "list",
     .operand = Operand::None,
     .takesFolder = true,
-    .help = "one line per luminaire type: position, name, files,\n"
-            "average to minimum ratio, lamps with their flux",
+    .help = Marked("one line per luminaire type: position, name, files,\n"
+                   "average to minimum ratio, lamps with their flux"),
     .options = {},
     .run = RunList,
 };

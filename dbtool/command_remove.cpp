@@ -1,6 +1,7 @@
 #include "db/change/database_remove.h"
 #include "db/files/catalogue.h"
 #include "dbtool/commands.h"
+#include "dbtool/message_text.h"
 #include "dbtool/terminal_text.h"
 #include "text/path_text.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 const Option RemoveOptions[] = {
     {"--expect", "TEXT",
-     "remove type N only when it is named TEXT: the numbers\nmove up after each removal, and "
-     "another program\nmay have changed the list since you looked at it",
+     Marked("remove type N only when it is named TEXT: the numbers\nmove up after each removal, "
+            "and another program\nmay have changed the list since you looked at it"),
      [](Arguments& arguments, std::string_view value) {
          arguments.expectedName = std::string(value);
      }},
@@ -20,19 +21,21 @@ const Option RemoveOptions[] = {
 // The removal reads the catalogue under the database's lock, checks the expected name there,
 // and reports what went: the type's entry and the files that no other type uses.
 int RunRemove(const CommandContext& context) {
-    const auto folder = DatabaseFolder(context);
+    const auto folder = DatabaseToChange(context, ChangeTarget::Existing);
     const auto position = static_cast<std::size_t>(context.arguments.position);
     const RemovedLuminaireType removed =
         RemoveLuminaireType(folder, position - 1, context.arguments.expectedName);
-    context.out << "removed type " << position << ": " << TerminalText(removed.row.DisplayName)
-                << "\nfiles deleted:";
+    context.out << Fill(Tr("removed type %1: %2"),
+                        {std::to_string(position), TerminalText(removed.row.DisplayName)})
+                << '\n'
+                << Tr("files deleted:");
     for (const std::string& file : removed.removedFiles) {
         context.out << ' ' << TerminalText(std::string(DatabaseFolderName) + "/" + file);
     }
     if (removed.removedFiles.empty()) {
-        context.out << " none (other types use them)";
+        context.out << ' ' << Tr("none (other types use them)");
     }
-    context.out << "\nthe types after it are now numbered one less\n";
+    context.out << '\n' << Tr("the types after it are now numbered one less") << '\n';
     return 0;
 }
 
@@ -42,7 +45,7 @@ const Command RemoveCommand{
     .name = "remove",
     .operand = Operand::Position,
     .takesFolder = true,
-    .help = "remove type N (from 1) and its files that no other\ntype uses",
+    .help = Marked("remove type N (from 1) and its files that no other\ntype uses"),
     .options = RemoveOptions,
     .run = RunRemove,
 };

@@ -1,6 +1,7 @@
 #include "db/change/database_rename.h"
 #include "db/files/catalogue.h"
 #include "dbtool/commands.h"
+#include "dbtool/message_text.h"
 #include "dbtool/terminal_text.h"
 
 namespace zorvel::dbtool {
@@ -11,12 +12,14 @@ namespace {
 int RunRename(const CommandContext& context) {
     const Arguments& arguments = context.arguments;
     if (arguments.text.empty()) {
-        throw UsageError("rename: the new name is empty");
+        throw UsageError(Tr("rename: the new name is empty"));
     }
-    const auto folder = DatabaseFolder(context);
+    const auto folder = DatabaseToChange(context, ChangeTarget::Existing);
     const auto position = static_cast<std::size_t>(arguments.position);
     RenameLuminaireType(folder, position - 1, arguments.text);
-    context.out << "renamed type " << position << ": " << TerminalText(arguments.text) << '\n';
+    context.out << Fill(Tr("renamed type %1: %2"),
+                        {std::to_string(position), TerminalText(arguments.text)})
+                << '\n';
     return 0;
 }
 
@@ -26,7 +29,7 @@ const Command RenameCommand{
     .name = "rename",
     .operand = Operand::PositionAndText,
     .takesFolder = true,
-    .help = "give type N (from 1) the name TEXT",
+    .help = Marked("give type N (from 1) the name TEXT"),
     .options = {},
     .run = RunRename,
 };

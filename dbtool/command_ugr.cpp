@@ -1,4 +1,5 @@
 #include "dbtool/commands.h"
+#include "dbtool/message_text.h"
 #include "dbtool/ugr_text.h"
 #include "photometry/formats/photometric_file.h"
 #include "photometry/ugr_table.h"
@@ -18,15 +19,15 @@ double SpacingFrom(std::string_view text) {
     if (text == "1") {
         return 1.0;
     }
-    throw UsageError("--spacing: " + Quoted(text) + " is neither 0.25 nor 1");
+    throw UsageError(Fill(Tr("--spacing: %1 is neither 0.25 nor 1"), {Quoted(text)}));
 }
 
 const Option UgrOptions[] = {
-    {"--spacing", "0.25|1", "luminaire spacing over H (default 0.25; CIE 190 uses 1)",
+    {"--spacing", "0.25|1", Marked("luminaire spacing over H (default 0.25; CIE 190 uses 1)"),
      [](Arguments& arguments, std::string_view value) {
          arguments.ugrSpacing = SpacingFrom(value);
      }},
-    {"--csv", "", "comma-separated: a header line, then one line per room",
+    {"--csv", "", Marked("comma-separated: a header line, then one line per room"),
      [](Arguments& arguments, std::string_view) { arguments.csv = true; }},
 };
 
@@ -51,10 +52,10 @@ const Command UgrCommand{
     .name = "ugr",
     .operand = Operand::PhotometricFile,
     .takesFolder = false,
-    .help = "the UGR table of FILE as catalogues print it: 19 rooms\n"
-            "(X across, Y along the line of sight, in multiples of the\n"
-            "height H above the eye) by ceiling/walls/floor reflectances,\n"
-            "crosswise and endwise, for the luminaire's flux",
+    .help = Marked("the UGR table of FILE as catalogues print it: 19 rooms\n"
+                   "(X across, Y along the line of sight, in multiples of the\n"
+                   "height H above the eye) by ceiling/walls/floor reflectances,\n"
+                   "crosswise and endwise, for the luminaire's flux"),
     .options = UgrOptions,
     .run = RunUgr,
 };

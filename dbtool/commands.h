@@ -17,10 +17,29 @@ struct CommandContext {
     const Arguments& arguments;
     const Environment& environment;
     std::ostream& out;
+    // Where a command says which database it chose when no DIR was given (the standard
+    // error); nowhere when null.
+    std::ostream* notes = nullptr;
+    // The folder the program was started in; empty: the process's working directory.
+    std::filesystem::path startFolder = {};
 };
 
-// The database folder the command works on: DIR when given, else the user's database.
+// The database a reading command (list, show, check) reads: DIR when given; else the one the
+// program's window opens (ChooseDatabaseFolder: the start folder when it holds a database,
+// else the user's, else the bundled one, which is read-only), named on `notes`. Throws
+// std::runtime_error naming every folder looked in when none holds a database.
 std::filesystem::path DatabaseFolder(const CommandContext& context);
+
+// What a change needs of the folder it works on.
+enum class ChangeTarget {
+    Existing,    // remove, rename: a database must be there
+    MayBeCreated // import, init: the database may yet be made from the bundled one
+};
+
+// The database a change (import, remove, rename, init) works on: DIR when given, else the
+// user's database. Throws std::runtime_error for the bundled database (read-only: it belongs
+// to the package) and, for an Existing target, a folder that holds no database, saying so.
+std::filesystem::path DatabaseToChange(const CommandContext& context, ChangeTarget target);
 
 // What a command takes before DIR.
 enum class Operand {

@@ -2,6 +2,8 @@
 
 #include "dbtool/arguments.h"
 #include "dbtool/commands.h"
+#include "dbtool/error_text.h"
+#include "dbtool/message_text.h"
 #include "dbtool/terminal_text.h"
 #include "dbtool/usage_text.h"
 
@@ -20,19 +22,19 @@ int RunZorvelDb(const std::vector<std::string>& args, const Environment& environ
         if (error.wrongWord()) {
             err << '\n' << UsageText();
         } else {
-            err << "Run \"zorvel-db --help\" for the usage.\n";
+            err << Tr("Run \"zorvel-db --help\" for the usage.") << '\n';
         }
         return 2;
     }
     try {
-        const CommandContext context{arguments, environment, out};
+        const CommandContext context{arguments, environment, out, &err};
         const int status = arguments.command->run(context);
         out.flush();
         return status;
     } catch (const std::bad_alloc&) {
-        err << "zorvel-db: out of memory\n";
+        err << "zorvel-db: " << Tr("out of memory") << '\n';
     } catch (const std::exception& error) {
-        err << "zorvel-db: " << TerminalText(error.what()) << '\n';
+        err << "zorvel-db: " << TerminalText(ErrorText(error)) << '\n';
     }
     return 1;
 }

@@ -1,6 +1,9 @@
 #include "dbtool/table_text.h"
 
 #include "calc/number_text.h"
+#include "db/files/luminaire_files.h"
+#include "dbtool/message_text.h"
+#include "dbtool/terminal_text.h"
 
 #include <cmath>
 
@@ -8,19 +11,22 @@ namespace zorvel::dbtool {
 
 namespace {
 
-std::string PadLeft(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-std::string PadRight(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-
-constexpr std::size_t LabelWidth = 12;
+constexpr std::size_t FactorLabelWidth = 12;
 constexpr std::size_t FactorWidth = 6;
 constexpr std::size_t PercentWidth = 4;
 
 } // namespace
+
+std::string StoredFactorText(double factor) {
+    // The thousandths the table file keeps (EncodeFactor's rounding), then hundredths from
+    // them, half up: a factor prints the same before it is stored and after it is read back.
+    const long long thousandths = std::llround(factor * TableScale);
+    const long long hundredths = (thousandths + (thousandths < 0 ? -5 : 5)) / 10;
+    const long long magnitude = hundredths < 0 ? -hundredths : hundredths;
+    const std::string fraction = std::to_string(magnitude % 100);
+    return (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." +
+           (fraction.size() < 2 ? "0" : "") + fraction;
+}
 
 long WholePercent(double fraction) {
     return std::lround(fraction * 100);
@@ -28,19 +34,20 @@ long WholePercent(double fraction) {
 
 std::string FactorTableText(const FactorRows& factors) {
     // Each column headed by the reflectances of the room its factors hold for.
-    std::string ceilingLine = PadRight("ceiling %", LabelWidth);
-    std::string wallsLine = PadRight("walls %", LabelWidth);
-    std::string floorLine = PadRight("floor %", LabelWidth);
+    std::string ceilingLine = PadRight(Tr("ceiling %"), FactorLabelWidth);
+    std::string wallsLine = PadRight(Tr("walls %"), FactorLabelWidth);
+    std::string floorLine = PadRight(Tr("floor %"), FactorLabelWidth);
     for (const Reflectances& column : ColumnReflectances) {
         ceilingLine += PadLeft(std::to_string(WholePercent(column.ceiling)), FactorWidth);
         wallsLine += PadLeft(std::to_string(WholePercent(column.walls)), FactorWidth);
         floorLine += PadLeft(std::to_string(WholePercent(column.floor)), FactorWidth);
     }
-    std::string text = ceilingLine + '\n' + wallsLine + '\n' + floorLine + "\nroom index\n";
+    std::string text =
+        ceilingLine + '\n' + wallsLine + '\n' + floorLine + '\n' + Tr("room index") + '\n';
     for (std::size_t row = 0; row < factors.size(); ++row) {
-        text += PadRight("  " + FormatNumberExact(RowRoomIndex[row]), LabelWidth);
+        text += PadRight("  " + FormatNumberExact(RowRoomIndex[row]), FactorLabelWidth);
         for (const double factor : factors[row]) {
-            text += PadLeft(FormatNumberFixed(factor, 2, "."), FactorWidth);
+            text += PadLeft(StoredFactorText(factor), FactorWidth);
         }
         text += '\n';
     }
@@ -48,20 +55,22 @@ std::string FactorTableText(const FactorRows& factors) {
 }
 
 std::string CuTableText(const CuTableView& table) {
-    std::string text = "coefficients of utilization, %; effective floor cavity reflectance " +
-                       std::to_string(WholePercent(table.floorReflectance)) + " %\n";
-    text += PadRight("ceiling %", LabelWidth);
+    std::string text =
+        Fill(Tr("coefficients of utilization, %; effective floor cavity reflectance %1 %"),
+             {std::to_string(WholePercent(table.floorReflectance))}) +
+        '\n';
+    text += PadRight(Tr("ceiling %"), FactorLabelWidth);
     for (const auto& column : table.columns) {
         text += PadLeft(std::to_string(column.first), PercentWidth);
     }
     text += '\n';
-    text += PadRight("walls %", LabelWidth);
+    text += PadRight(Tr("walls %"), FactorLabelWidth);
     for (const auto& column : table.columns) {
         text += PadLeft(std::to_string(column.second), PercentWidth);
     }
-    text += "\nroom cavity ratio\n";
+    text += '\n' + Tr("room cavity ratio") + '\n';
     for (std::size_t ratio = 0; ratio < table.rows.size(); ++ratio) {
-        text += PadRight("  " + std::to_string(ratio), LabelWidth);
+        text += PadRight("  " + std::to_string(ratio), FactorLabelWidth);
         for (const double value : table.rows[ratio]) {
             text += PadLeft(std::to_string(WholePercent(value)), PercentWidth);
         }

@@ -10,8 +10,15 @@ namespace zorvel::dbtool {
 
 // The table as a lighting engineer reads it: three heading lines giving ceiling, walls and
 // floor reflectance in percent over each column, then one line per room index with the factors
-// to two decimals. Factors above 1 are printed as they are. Every line ends with "\n".
+// as StoredFactorText prints them. Factors above 1 are printed as they are. Every line ends
+// with "\n".
 std::string FactorTableText(const FactorRows& factors);
+
+// A utilization factor to two decimals as the database keeps it: rounded once to the
+// thousandths of the table file, then to hundredths, half up. So a computed factor and the same
+// factor read back from its file print alike: 0.7949 and the stored 0.795 give "0.80", 0.9551
+// and the stored 0.955 "0.96".
+std::string StoredFactorText(double factor);
 
 // A coefficient-of-utilization table in the zonal-cavity layout: one row per room cavity ratio
 // 0, 1, ... and one column per (ceiling %, walls %) pair; values are fractions.

@@ -1,6 +1,7 @@
 #include "dbtool/terminal_text.h"
 
 #include "calc/number_text.h"
+#include "dbtool/message_text.h"
 #include "text/utf8.h"
 
 namespace zorvel::dbtool {
@@ -26,13 +27,24 @@ std::string TerminalText(std::string_view utf8) {
     return text;
 }
 
+std::string PadLeft(const std::string& text, std::size_t width) {
+    const std::size_t length = text::Utf8Length(text);
+    return length >= width ? text : std::string(width - length, ' ') + text;
+}
+
+std::string PadRight(const std::string& text, std::size_t width) {
+    const std::size_t length = text::Utf8Length(text);
+    return length >= width ? text : text + std::string(width - length, ' ');
+}
+
 std::string LampsText(const LampList& lamps) {
     std::string text;
     for (const auto& lamp : lamps) {
         if (!text.empty()) {
             text += "; ";
         }
-        text += TerminalText(lamp.LampName) + " " + FormatNumberExact(lamp.LampFlux) + " lm";
+        text +=
+            TerminalText(lamp.LampName) + " " + FormatNumberExact(lamp.LampFlux) + " " + Tr("lm");
     }
     return text;
 }

@@ -1,7 +1,9 @@
 #include "dbtool/ugr_text.h"
 
 #include "calc/number_text.h"
+#include "dbtool/message_text.h"
 #include "dbtool/table_text.h"
+#include "dbtool/terminal_text.h"
 
 #include <cmath>
 #include <cstddef>
@@ -15,17 +17,9 @@ using photometry::UgrReflectanceColumns;
 using photometry::UgrReflectanceCount;
 using photometry::UgrRoomSizes;
 
-constexpr std::size_t LabelWidth = 12;
+constexpr std::size_t UgrLabelWidth = 12;
 constexpr std::size_t ValueWidth = 6;
 constexpr std::size_t HalfGap = 2; // between the crosswise and the endwise half
-
-std::string PadLeft(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-std::string PadRight(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
 
 // Column `column`'s reflectance of surface 0 (ceiling), 1 (walls) or 2 (floor), percent.
 int Percent(int column, int surface) {
@@ -62,23 +56,26 @@ std::string SpacingText(double spacingToHeight) {
 } // namespace
 
 std::string UgrTableText(const photometry::UgrTable& table) {
-    std::string text = "UGR, spacing " + SpacingText(table.spacingToHeight) + ", for " +
-                       FormatNumberFixed(table.flux, 0, ".") + " lm\n";
-    const char* const labels[3] = {"ceiling %", "walls %", "floor %"};
+    std::string text =
+        Fill(Tr("UGR, spacing %1, for %2 lm"),
+             {SpacingText(table.spacingToHeight), FormatNumberFixed(table.flux, 0, ".")}) +
+        '\n';
+    const std::string labels[3] = {Tr("ceiling %"), Tr("walls %"), Tr("floor %")};
     for (int surface = 0; surface < 3; ++surface) {
-        text += PadRight(labels[surface], LabelWidth);
+        text += PadRight(labels[surface], UgrLabelWidth);
         for (int column = 0; column < UgrColumnCount; ++column) {
             text += Cell(std::to_string(Percent(column, surface)), column);
         }
         text += '\n';
     }
-    text += PadRight("   X   Y", LabelWidth) +
-            PadRight("  crosswise", ValueWidth * UgrReflectanceCount + HalfGap) + "  endwise\n";
+    text += PadRight("   X   Y", UgrLabelWidth) +
+            PadRight("  " + Tr("crosswise"), ValueWidth * UgrReflectanceCount + HalfGap) + "  " +
+            Tr("endwise") + '\n';
     for (std::size_t room = 0; room < UgrRoomSizes.size(); ++room) {
         const auto size = UgrRoomSizes[room];
         text += PadRight("  " + PadLeft(std::to_string(size.x) + "H", 3) + " " +
                              PadLeft(std::to_string(size.y) + "H", 3),
-                         LabelWidth);
+                         UgrLabelWidth);
         for (int column = 0; column < UgrColumnCount; ++column) {
             text += Cell(
                 FormatNumberFixed(table.values[room][static_cast<std::size_t>(column)], 1, "."),

@@ -1,6 +1,7 @@
 #include "dbtool/usage_text.h"
 
 #include "dbtool/commands.h"
+#include "dbtool/message_text.h"
 
 #include <algorithm>
 
@@ -53,35 +54,38 @@ std::string OptionShape(const Option& option) {
 } // namespace
 
 std::string UsageText() {
-    std::string text = R"(Usage: zorvel-db COMMAND [ARGUMENTS] [DIR]
+    std::string text = Tr(R"(Usage: zorvel-db COMMAND [ARGUMENTS] [DIR]
 
 Keeps a Zorvel luminaire database: checks it, lists and shows its types, and adds types
 computed from manufacturers' photometric files (EULUMDAT .ldt, IESNA LM-63 .ies).
 
 Commands:
-)";
+)");
     std::string programOptions;
     for (const Command* command : CommandTable()) {
         if (command->name.starts_with('-')) {
-            programOptions += UsageLine(CommandIndent, std::string(command->name), command->help);
+            programOptions +=
+                UsageLine(CommandIndent, std::string(command->name), Tr(command->help));
             continue;
         }
-        text += UsageLine(CommandIndent, CommandShape(*command), command->help);
+        text += UsageLine(CommandIndent, CommandShape(*command), Tr(command->help));
         for (const Option& option : command->options) {
-            text += UsageLine(OptionIndent, OptionShape(option), option.help);
+            text += UsageLine(OptionIndent, OptionShape(option), Tr(option.help));
         }
     }
-    return text + '\n' + programOptions + R"(
-DIR is the database folder (the one holding zorvel.ini and Dbase). By default it is the
-user's database, $XDG_DATA_HOME/zorvel (~/.local/share/zorvel); import creates it from the
-bundled database when it does not exist yet.
+    return text + '\n' + programOptions + Tr(R"(
+DIR is the database folder (the one holding zorvel.ini and Dbase). Without it, list, show and
+check read the database the program opens: the working directory's when it holds one, else
+the user's database, $XDG_DATA_HOME/zorvel (~/.local/share/zorvel), else the bundled one
+(read-only); they name it on standard error. import, remove and rename change the user's
+database; import creates it from the bundled database when it does not exist yet.
 
 Environment:
   ZORVEL_BUNDLED_DATABASE       the folder of the bundled database, for init and for the
                                 first import (default: the installed one)
 
 Exit status: 0 done, 1 failed or problems found, 2 wrong command line.
-)";
+)");
 }
 
 std::string VersionText() {
@@ -106,7 +110,7 @@ const Command HelpCommand{
     .name = "--help",
     .operand = Operand::None,
     .takesFolder = false,
-    .help = "this text",
+    .help = Marked("this text"),
     .options = {},
     .run = RunHelp,
 };
@@ -115,7 +119,7 @@ const Command VersionCommand{
     .name = "--version",
     .operand = Operand::None,
     .takesFolder = false,
-    .help = "the program's version",
+    .help = Marked("the program's version"),
     .options = {},
     .run = RunVersion,
 };

@@ -17,9 +17,8 @@ DesignView ComputeDesignView(const LastCalculation& calculation,
         typePhotometry.prepared ? &*typePhotometry.prepared : nullptr;
 
     std::optional<double> lampWatts;
-    if (prepared != nullptr && c.lampPosition >= 0 &&
-        static_cast<std::size_t>(c.lampPosition) < prepared->data.lampSets.size()) {
-        lampWatts = LampWattsOf(prepared->data.lampSets[static_cast<std::size_t>(c.lampPosition)]);
+    if (prepared != nullptr && c.lampPosition >= 0) {
+        lampWatts = LampWattsOf(prepared->data, static_cast<std::size_t>(c.lampPosition));
     }
 
     // A room that needs less than one luminaire (a count of 0.42 rounds down to 0) is shown

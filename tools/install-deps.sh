@@ -9,7 +9,7 @@ profile=${1:-run}
 packages=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-qpa-plugins libqt6printsupport6 qt6-image-formats-plugins
-    libgl-dev fonts-liberation2 qt6-translations-l10n
+    libgl-dev fonts-liberation2 qt6-translations-l10n gettext
 )
 if [[ $profile == test ]]; then
     packages+=(

@@ -1,6 +1,6 @@
 // Which database the program runs in: the start folder's, the user's or the bundled one.
 
-#include "app/database_folder.h"
+#include "db/bundled/database_choice.h"
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "db/files/database_error.h"
 #include "db/files/field_number.h"
+#include "text/bilingual.h"
 #include "text/code_pages.h"
 #include "text/path_text.h"
 #include "text/utf8.h"
@@ -40,9 +41,12 @@ FieldReader::FieldReader(const std::filesystem::path& path)
 #endif
     if (file_ == nullptr) {
         const int error = errno;
-        std::string reason = "the file cannot be opened";
+        text::Bilingual reason{"the file cannot be opened", "файл не открывается"};
         if (error != 0) {
-            reason += " (" + std::generic_category().message(error) + ")";
+            const text::Bilingual system =
+                text::SystemErrorText(std::error_code(error, std::generic_category()));
+            reason.english += " (" + system.english + ")";
+            reason.russian += " (" + system.russian + ")";
         }
         throw DatabaseError(name_, 0, reason);
     }

@@ -275,6 +275,16 @@ private slots:
         QVERIFY(!picture.isNull());
         QVERIFY(std::abs(picture.width() * 1068 - picture.height() * 1308) < 1308);
 
+        // import prints the table as show prints it back from the table file, cell for cell.
+        const CliRun show =
+            fixture.run({"show", std::to_string(after.size()), fixture.database().string()});
+        QCOMPARE(show.status, 0);
+        const auto tableOf = [](const std::string& out) {
+            return out.substr(std::min(out.find("ceiling %"), out.size()));
+        };
+        QVERIFY(!tableOf(show.out).empty());
+        QCOMPARE(Text(tableOf(run.out)), Text(tableOf(show.out)));
+
         // The database is sound afterwards.
         const CliRun check = fixture.run({"check", fixture.database().string()});
         QCOMPARE(Text(check.out), QString());

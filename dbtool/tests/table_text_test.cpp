@@ -58,6 +58,34 @@ TEST(FactorTableText, HeadingsAndEveryFactorInItsPlace) {
     }
 }
 
+// A factor as import computed it and the same factor as show reads it back from the table file
+// (stored number s stands for (s - 250) / 1000) print alike. The two cells where they differed:
+// room index 0.8 at 70/50/10 and 2.5 at 50/30/10.
+TEST(StoredFactorText, ComputedAndReadBackPrintAlike) {
+    const struct {
+        double computed;
+        int stored;
+        const char* text;
+    } cases[] = {
+        {0.7949, 1045, "0.80"}, {0.9551, 1205, "0.96"}, {0.955, 1205, "0.96"},
+        {0.7944, 1044, "0.79"}, {0.8, 1050, "0.80"},    {0, 250, "0.00"},
+        {1.124, 1374, "1.12"},  {1.125, 1375, "1.13"},  {0.0049, 255, "0.01"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StoredFactorText(c.computed), c.text) << c.computed;
+        EXPECT_EQ(StoredFactorText((c.stored - 250) / 1000.0), c.text) << c.stored;
+    }
+    zorvel::FactorRows computed{};
+    zorvel::FactorRows readBack{};
+    computed[1][1] = 0.7949; // room index 0.8, 70/50/10
+    readBack[1][1] = (1045 - 250) / 1000.0;
+    computed[6][4] = 0.9551; // room index 2.5, 50/30/10
+    readBack[6][4] = (1205 - 250) / 1000.0;
+    EXPECT_EQ(FactorTableText(computed), FactorTableText(readBack));
+    EXPECT_EQ(Cells(Lines(FactorTableText(readBack))[5], ' ')[2], "0.80");
+    EXPECT_EQ(Cells(Lines(FactorTableText(readBack))[10], ' ')[5], "0.96");
+}
+
 TEST(WholePercent, RoundsHalfAwayFromZero) {
     const struct {
         double fraction;

@@ -63,6 +63,22 @@ for program in "$root"/usr/bin/*; do
         fail "no manual page for $(basename "$program")"
 done
 
+# The Russian manual pages, and zorvel-db's Russian messages where gettext finds them.
+for page in "$source"/docs/man/ru/*.1; do
+    name=$(basename "$page")
+    installed=$root/usr/share/man/ru/man1/$name.gz
+    [[ -s $installed ]] || fail "Russian manual page $name is not installed"
+    cmp -s <(gzip -dc "$installed") "$page" || fail "installed Russian $name differs from its source"
+done
+[[ -s $root/usr/share/locale/ru/LC_MESSAGES/zorvel-db.mo ]] ||
+    fail "zorvel-db's Russian messages are not installed"
+# The unpacked zorvel-db finds them beside itself, under the Russian locale the build made for
+# its tests (when the system could make one).
+if [[ -d $build/calc/tests/locale/ru_RU.UTF-8 ]]; then
+    said=$(LOCPATH=$build/calc/tests/locale LC_ALL=ru_RU.UTF-8 "$root/usr/bin/zorvel-db" lsit 2>&1 || true)
+    [[ $said == *"неизвестная команда"* ]] || fail "zorvel-db does not speak Russian: $said"
+fi
+
 # The package's changelog starts with this version.
 head=$(gzip -dc "$root/$doc/changelog.Debian.gz" | head -n 1)
 [[ $head == "zorvel ($version) "* ]] || fail "changelog starts with '$head', not version $version"

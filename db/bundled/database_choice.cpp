@@ -1,4 +1,4 @@
-#include "app/database_folder.h"
+#include "db/bundled/database_choice.h"
 
 #include <stdexcept>
 

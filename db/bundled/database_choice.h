@@ -1,10 +1,10 @@
 #pragma once
 
-// Which database the program runs in: its catalogue (zorvel.ini and Dbase/) and its help are
-// read from the chosen folder, chosen once, before start-up: the folder it was started in when
+// Which database the programs read when none is named: the folder they were started in when
 // that holds a database (as the program always worked), else the user's own database when it
-// exists, else the database installed with the program (see db/database_location.h). Standard
-// C++ only.
+// exists, else the database installed with the program (see database_location.h). The window
+// program reads its catalogue and help from the chosen folder; zorvel-db's reading commands
+// read it (the installed one is read-only).
 
 #include "db/bundled/database_location.h"
 
