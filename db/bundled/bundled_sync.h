@@ -14,7 +14,7 @@ namespace zorvel {
 // The bundled types of the user's catalogue are the ones whose table file is a link into the
 // bundled Dbase (see bundled_links.h). After the sync the catalogue holds, in this order:
 // - the bundled catalogue's types in its order, each with links to its files; a type the user
-//   renamed keeps the user's name (and ratio), unless the package renamed it since; a type
+//   renamed keeps the user's name (and ratio), even when the package renamed it since; a type
 //   that the record of the last sync holds but the user's catalogue does not was removed by
 //   the user and stays away;
 // - then the user's own types in their order, their entries byte for byte as they were.

@@ -3,9 +3,11 @@
 #include "calc/factor_rows.h"
 #include "calc/lamp.h"
 #include "db/files/database_error.h"
+#include "text/bilingual.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zorvel {
 
@@ -44,7 +46,8 @@ struct AddedLuminaireType {
     std::string tableFile; // the new files' names inside "Dbase", as the catalogue names them
     std::string lampFile;
     std::string pictureFile;
-    std::string photometricFile; // the kept photometric file; empty when none was kept
+    std::string photometricFile;          // the kept photometric file; empty when none was kept
+    std::vector<text::Bilingual> notices; // see DatabaseChange::notices
 };
 
 // Adds `type` at the end of the database in `databaseFolder` (which holds zorvel.ini and the
