@@ -482,7 +482,7 @@ void WriteJournalText(const TempFolder& folder, const std::string& names) {
     folder.write("zorvel.journal", "zorvel-db change\n" + names);
 }
 
-const HopelessJournal HopelessJournals[] = {
+const HopelessJournal HopelessJournalCases[] = {
     {"namesAFolder",
      [](const TempFolder& folder, const TempFolder&) {
          WriteJournalText(folder, "SUB\n");
@@ -588,7 +588,7 @@ TEST_P(HopelessJournals, AreSetAsideAndTheChangeGoesThrough) {
     EXPECT_EQ(Names(LoadCatalogue(folder.path())), (std::vector<std::string>{"A", "B2"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Journals, HopelessJournals, testing::ValuesIn(HopelessJournals),
+INSTANTIATE_TEST_SUITE_P(Journals, HopelessJournals, testing::ValuesIn(HopelessJournalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A lock file that is no plain file is refused by name and never followed: a link to a place
@@ -599,7 +599,7 @@ struct HostileLock {
     const char* what;
 };
 
-const HostileLock HostileLocks[] = {
+const HostileLock HostileLockCases[] = {
     {"danglingLinkOut",
      [](const auto& lock, const TempFolder& outside) {
          std::filesystem::create_symlink(outside.path() / "made-by-the-lock", lock);
@@ -672,7 +672,7 @@ TEST_P(HostileLocks, AreRefusedByNameAndNeverFollowed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, HostileLocks, testing::ValuesIn(HostileLocks),
+INSTANTIATE_TEST_SUITE_P(Locks, HostileLocks, testing::ValuesIn(HostileLockCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Processes that each import and remove at the same time, several rounds: every change reported
