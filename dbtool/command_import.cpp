@@ -3,6 +3,7 @@
 #include "db/bundled/database_location.h"
 #include "db/database.h"
 #include "db/files/catalogue.h"
+#include "dbtool/change_report.h"
 #include "dbtool/commands.h"
 #include "dbtool/table_text.h"
 #include "dbtool/terminal_text.h"
@@ -70,6 +71,7 @@ importer::ImportRequest RequestFor(const Arguments& arguments, const std::filesy
 // What was done to the database before the first type went in.
 void PrintDatabaseReady(const CommandContext& context, const Database& database,
                         const importer::DatabaseImport& done) {
+    PrintNotices(context, done.notices);
     if (done.databaseCreated) {
         context.out << "created the database " << TerminalText(text::PathText(database.folder))
                     << " from " << TerminalText(text::PathText(database.bundledFolder)) << '\n';

@@ -28,6 +28,7 @@ int RunRemove(const CommandContext& context) {
     const Database database{DatabaseFolder(context), BundledDatabaseFolder(context.environment)};
     const auto position = static_cast<std::size_t>(context.arguments.position);
     const FollowedPlace place = FollowBundledBeforeChange(database, position - 1);
+    PrintNotices(context, place.notices);
     PrintBundledUpdated(context, database, place);
     const RemovedLuminaireType removed =
         RemoveLuminaireType(database.folder, place.position, context.arguments.expectedName);

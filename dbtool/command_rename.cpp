@@ -18,6 +18,7 @@ int RunRename(const CommandContext& context) {
     const Database database{DatabaseFolder(context), BundledDatabaseFolder(context.environment)};
     const auto position = static_cast<std::size_t>(arguments.position);
     const FollowedPlace place = FollowBundledBeforeChange(database, position - 1);
+    PrintNotices(context, place.notices);
     PrintBundledUpdated(context, database, place);
     PrintNotices(context, RenameLuminaireType(database.folder, place.position, arguments.text));
     context.out << "renamed type " << place.position + 1 << ": " << TerminalText(arguments.text)

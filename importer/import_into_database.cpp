@@ -41,7 +41,7 @@ void Ready(const Database& database, DatabaseImport& outcome) {
         !HoldsDatabase(database.folder) &&
         MakeDatabaseWhenMissing(database.bundledFolder, database.folder, database.lockWait);
     if (!outcome.databaseCreated) {
-        outcome.bundledUpdated = FollowBundled(database);
+        outcome.bundledUpdated = FollowBundled(database, &outcome.notices);
     }
 }
 

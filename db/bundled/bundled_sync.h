@@ -1,9 +1,11 @@
 #pragma once
 
 #include "db/database.h"
+#include "text/bilingual.h"
 
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 namespace zorvel {
 
@@ -31,10 +33,12 @@ namespace zorvel {
 //
 // Runs as one change (see DatabaseChange) under the database's lock, waiting at most
 // `lockWait`; it looks first without the lock and takes it only when there is something to do.
-// Throws DatabaseError; then the user's catalogue is as before.
+// Throws DatabaseError; then the user's catalogue is as before. With `notices`, adds to it what
+// the user should know of what the change found (see DatabaseChange::notices).
 bool SyncWithBundled(const std::filesystem::path& userFolder,
                      const std::filesystem::path& bundledFolder,
-                     std::chrono::milliseconds lockWait = std::chrono::seconds(10));
+                     std::chrono::milliseconds lockWait = std::chrono::seconds(10),
+                     std::vector<text::Bilingual>* notices = nullptr);
 
 // Whether the database in `folder` follows a bundled one: it holds the record of a sync.
 bool FollowsBundled(const std::filesystem::path& folder);
@@ -42,7 +46,7 @@ bool FollowsBundled(const std::filesystem::path& folder);
 // The rule of following the package, for every program and every change: a database that
 // follows its bundled one (FollowsBundled) is brought up to date with it (SyncWithBundled,
 // waiting at most its lock wait); any other is left as it is. Returns whether anything
-// changed. Throws DatabaseError.
-bool FollowBundled(const Database& database);
+// changed. Throws DatabaseError. With `notices`, as SyncWithBundled.
+bool FollowBundled(const Database& database, std::vector<text::Bilingual>* notices = nullptr);
 
 } // namespace zorvel

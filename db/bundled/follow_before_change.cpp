@@ -25,20 +25,20 @@ std::size_t SameTableBefore(const LuminaireCatalogue& catalogue, const std::stri
 } // namespace
 
 FollowedPlace FollowBundledBeforeChange(const Database& database, std::size_t position) {
+    FollowedPlace place{position, false, {}};
     if (!FollowsBundled(database.folder)) {
-        return {position, false};
+        return place;
     }
     LuminaireCatalogue before;
     try {
         before = LoadCatalogue(database.folder);
     } catch (const DatabaseError&) {
-        return {position, FollowBundled(database)}; // which says why it cannot
+        place.bundledUpdated = FollowBundled(database, &place.notices); // which says why not
+        return place;
     }
-    if (!FollowBundled(database)) {
-        return {position, false};
-    }
-    if (position >= before.size()) {
-        return {position, true};
+    place.bundledUpdated = FollowBundled(database, &place.notices);
+    if (!place.bundledUpdated || position >= before.size()) {
+        return place;
     }
     const std::string table = FoldFileNameCase(before[position].TableFile);
     const std::size_t sameBefore = SameTableBefore(before, table, position);
@@ -46,7 +46,8 @@ FollowedPlace FollowBundledBeforeChange(const Database& database, std::size_t po
     std::size_t seen = 0;
     for (std::size_t i = 0; i < after.size(); ++i) {
         if (FoldFileNameCase(after[i].TableFile) == table && seen++ == sameBefore) {
-            return {i, true};
+            place.position = i;
+            return place;
         }
     }
     const std::string number = std::to_string(position + 1);

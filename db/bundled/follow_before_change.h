@@ -1,8 +1,10 @@
 #pragma once
 
 #include "db/database.h"
+#include "text/bilingual.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace zorvel {
 
@@ -10,6 +12,7 @@ namespace zorvel {
 struct FollowedPlace {
     std::size_t position = 0; // counted from 0, in the catalogue brought up to date
     bool bundledUpdated = false;
+    std::vector<text::Bilingual> notices; // see DatabaseChange::notices
 };
 
 // Every change to a database that follows its bundled one brings it up to date first (see

@@ -417,6 +417,30 @@ TEST(FollowBundledBeforeChange, ATypeThePackageDroppedIsNamedAndGone) {
     EXPECT_EQ(Findings(databases.user), "");
 }
 
+// The sync before a change is the change that meets a journal that cannot be completed: it
+// sets it aside and hands the notice naming it on, to the first change and to the sync alike.
+TEST(FollowBundledBeforeChange, HandsOnTheNoticeOfAJournalSetAside) {
+    for (const bool updated : {false, true}) {
+        SCOPED_TRACE(updated ? "after an update" : "no update");
+        Databases databases;
+        if (updated) {
+            UpdatePackage(databases.bundled);
+        }
+        databases.home.write("zorvel/zorvel.journal", "zorvel-db change\n../escape\n");
+        const FollowedPlace place =
+            FollowBundledBeforeChange({databases.user, databases.bundled.path()}, 3);
+        ASSERT_EQ(place.notices.size(), 1U);
+        EXPECT_NE(place.notices[0].english.find(
+                      "set aside as " + (databases.user / "zorvel.journal.set-aside").string()),
+                  std::string::npos)
+            << place.notices[0].english;
+        EXPECT_EQ(place.position, 3U);
+        const std::vector<std::string> before = {"Альфа", "Бета", "Гамма", "Мой"};
+        EXPECT_EQ(Names(databases.user), updated ? AfterUpdate : before);
+        EXPECT_EQ(Findings(databases.user), "");
+    }
+}
+
 // Killed at every step of the update and the change after it: the catalogue is as before, as
 // after the update, or as after both; the next change goes through and leaves a sound database.
 class ChangeAfterUpdateSteps : public testing::TestWithParam<ChangeAfterUpdate> {};
