@@ -101,6 +101,9 @@ void ApplyOperands(Arguments& result, const Command& command,
         break;
     case Operand::PositionAndText:
         result.position = PositionOperand(command, operands[0]);
+        if (operands[1].empty()) {
+            throw UsageError(std::string(command.name) + ": the new name is empty");
+        }
         result.text = std::string(operands[1]);
         break;
     case Operand::PhotometricFile:
@@ -159,7 +162,10 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+        // "-1" is a (wrong) number, not an option: its operand's check words the error.
+        const bool negativeNumber = arg.size() >= 2 && arg[0] == '-' &&
+                                    std::isdigit(static_cast<unsigned char>(arg[1])) != 0;
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-' || negativeNumber) {
             positional.push_back(arg);
             continue;
         }

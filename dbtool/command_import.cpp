@@ -3,6 +3,7 @@
 #include "db/bundled/database_location.h"
 #include "db/database.h"
 #include "db/files/catalogue.h"
+#include "dbtool/change_report.h"
 #include "dbtool/commands.h"
 #include "dbtool/error_text.h"
 #include "dbtool/message_text.h"
@@ -75,6 +76,7 @@ importer::ImportRequest RequestFor(const Arguments& arguments, const std::filesy
 // What was done to the database before the first type went in.
 void PrintDatabaseReady(const CommandContext& context, const Database& database,
                         const importer::DatabaseImport& done) {
+    PrintNotices(context, done.notices);
     if (done.databaseCreated) {
         context.out << Fill(Tr("created the database %1 from %2"),
                             {TerminalText(text::PathText(database.folder)),

@@ -1,5 +1,8 @@
+#include "db/bundled/database_location.h"
+#include "db/bundled/follow_before_change.h"
 #include "db/change/database_remove.h"
 #include "db/files/catalogue.h"
+#include "dbtool/change_report.h"
 #include "dbtool/commands.h"
 #include "dbtool/message_text.h"
 #include "dbtool/terminal_text.h"
@@ -18,15 +21,22 @@ const Option RemoveOptions[] = {
      }},
 };
 
-// The removal reads the catalogue under the database's lock, checks the expected name there,
-// and reports what went: the type's entry and the files that no other type uses.
+// A database that follows the bundled one is brought up to date first, as every change does;
+// type N is the one the list showed before. The removal reads the catalogue under the
+// database's lock, checks the expected name there, and reports what went: the type's entry and
+// the files that no other type uses.
 int RunRemove(const CommandContext& context) {
-    const auto folder = DatabaseToChange(context, ChangeTarget::Existing);
+    const Database database{DatabaseToChange(context, ChangeTarget::Existing),
+                            BundledDatabaseFolder(context.environment)};
     const auto position = static_cast<std::size_t>(context.arguments.position);
+    const FollowedPlace place = FollowBundledBeforeChange(database, position - 1);
+    PrintNotices(context, place.notices);
+    PrintBundledUpdated(context, database, place);
     const RemovedLuminaireType removed =
-        RemoveLuminaireType(folder, position - 1, context.arguments.expectedName);
+        RemoveLuminaireType(database.folder, place.position, context.arguments.expectedName);
+    PrintNotices(context, removed.notices);
     context.out << Fill(Tr("removed type %1: %2"),
-                        {std::to_string(position), TerminalText(removed.row.DisplayName)})
+                        {std::to_string(place.position + 1), TerminalText(removed.row.DisplayName)})
                 << '\n'
                 << Tr("files deleted:");
     for (const std::string& file : removed.removedFiles) {

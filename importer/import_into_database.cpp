@@ -36,11 +36,12 @@ void Refuse(FileImport& file, const ImportError& error, RefusalCause cause) {
 // Makes the database when it holds none, else brings it up to date when it follows the bundled
 // one.
 void Ready(const Database& database, DatabaseImport& outcome) {
-    if (!HoldsDatabase(database.folder)) {
-        CopyBundledDatabase(database.bundledFolder, database.folder, database.lockWait);
-        outcome.databaseCreated = true;
-    } else {
-        outcome.bundledUpdated = FollowBundled(database);
+    // Another process may make the database meanwhile: then it is followed as any other.
+    outcome.databaseCreated =
+        !HoldsDatabase(database.folder) &&
+        MakeDatabaseWhenMissing(database.bundledFolder, database.folder, database.lockWait);
+    if (!outcome.databaseCreated) {
+        outcome.bundledUpdated = FollowBundled(database, &outcome.notices);
     }
 }
 

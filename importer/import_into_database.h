@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "importer/import_error.h"
 #include "importer/luminaire_import.h"
+#include "text/bilingual.h"
 
 #include <filesystem>
 #include <optional>
@@ -34,6 +35,8 @@ struct DatabaseImport {
     std::vector<FileImport> files; // one for each request, in their order
     bool databaseCreated = false;  // the database was made from the bundled one
     bool bundledUpdated = false;   // its bundled types were brought up to date first
+    // What the user should know of what readying it found: a journal set aside, named.
+    std::vector<text::Bilingual> notices;
 };
 
 // Reads every file first, so that files that cannot be read touch no folder. When one could be

@@ -9,7 +9,18 @@
 namespace zorvel {
 
 std::filesystem::path BundledDbaseOf(const std::filesystem::path& bundledFolder) {
-    return std::filesystem::canonical(bundledFolder / DatabaseFolderName);
+    std::error_code error;
+    std::filesystem::path dbase =
+        std::filesystem::canonical(bundledFolder / DatabaseFolderName, error);
+    if (error || !std::filesystem::is_directory(dbase, error)) {
+        const std::string folder = text::PathText(bundledFolder);
+        throw DatabaseError(text::Bilingual{
+            "the bundled database is missing: " + folder + " holds no folder " +
+                DatabaseFolderName + "; reinstall the program",
+            "поставляемая база светильников не найдена: в папке «" + folder + "» нет папки " +
+                DatabaseFolderName + "; переустановите программу"});
+    }
+    return dbase;
 }
 
 std::optional<std::string> BundledLinkTarget(const std::filesystem::path& file,

@@ -21,7 +21,8 @@ inline constexpr const char* HelpFileName = "zorvelhelp.rtf";
 inline constexpr const char* BundledRecordFileName = "zorvel.bundled";
 
 // The bundled database's Dbase as the links name it: an absolute path with no links in it.
-// Throws std::filesystem::filesystem_error when the folder does not exist.
+// Throws DatabaseError, saying that the bundled database is missing, when the folder does not
+// exist.
 std::filesystem::path BundledDbaseOf(const std::filesystem::path& bundledFolder);
 
 // When `file` is a symbolic link to a file of `bundledDbase` (see BundledDbaseOf), that

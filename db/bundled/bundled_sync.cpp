@@ -352,7 +352,7 @@ void WriteRecord(const std::filesystem::path& userFolder, const std::string& byt
 }
 
 bool Sync(const std::filesystem::path& userFolder, const std::filesystem::path& bundledFolder,
-          std::chrono::milliseconds lockWait) {
+          std::chrono::milliseconds lockWait, std::vector<text::Bilingual>* notices) {
     std::error_code error;
     if (std::filesystem::equivalent(userFolder, bundledFolder, error)) {
         return false; // the bundled database itself
@@ -371,6 +371,9 @@ bool Sync(const std::filesystem::path& userFolder, const std::filesystem::path& 
         return false;
     }
     DatabaseChange change(userFolder, lockWait);
+    if (notices != nullptr) {
+        notices->insert(notices->end(), change.notices().begin(), change.notices().end());
+    }
     SyncPlan plan = PlanSync(userFolder, bundledFolder, change.catalogue());
     if (plan.Empty()) {
         return leftovers;
@@ -417,10 +420,10 @@ bool Sync(const std::filesystem::path& userFolder, const std::filesystem::path& 
 } // namespace
 
 bool SyncWithBundled(const std::filesystem::path& userFolder,
-                     const std::filesystem::path& bundledFolder,
-                     std::chrono::milliseconds lockWait) {
+                     const std::filesystem::path& bundledFolder, std::chrono::milliseconds lockWait,
+                     std::vector<text::Bilingual>* notices) {
     try {
-        return Sync(userFolder, bundledFolder, lockWait);
+        return Sync(userFolder, bundledFolder, lockWait, notices);
     } catch (const DatabaseError&) {
         throw;
     } catch (const std::exception& error) {
@@ -432,9 +435,9 @@ bool FollowsBundled(const std::filesystem::path& folder) {
     return EntryExists(folder / BundledRecordFileName);
 }
 
-bool FollowBundled(const Database& database) {
+bool FollowBundled(const Database& database, std::vector<text::Bilingual>* notices) {
     return FollowsBundled(database.folder) &&
-           SyncWithBundled(database.folder, database.bundledFolder, database.lockWait);
+           SyncWithBundled(database.folder, database.bundledFolder, database.lockWait, notices);
 }
 
 } // namespace zorvel

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "db/database.h"
+#include "text/bilingual.h"
 
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 namespace zorvel {
 
@@ -14,7 +16,7 @@ namespace zorvel {
 // The bundled types of the user's catalogue are the ones whose table file is a link into the
 // bundled Dbase (see bundled_links.h). After the sync the catalogue holds, in this order:
 // - the bundled catalogue's types in its order, each with links to its files; a type the user
-//   renamed keeps the user's name (and ratio), unless the package renamed it since; a type
+//   renamed keeps the user's name (and ratio), even when the package renamed it since; a type
 //   that the record of the last sync holds but the user's catalogue does not was removed by
 //   the user and stays away;
 // - then the user's own types in their order, their entries byte for byte as they were.
@@ -31,10 +33,12 @@ namespace zorvel {
 //
 // Runs as one change (see DatabaseChange) under the database's lock, waiting at most
 // `lockWait`; it looks first without the lock and takes it only when there is something to do.
-// Throws DatabaseError; then the user's catalogue is as before.
+// Throws DatabaseError; then the user's catalogue is as before. With `notices`, adds to it what
+// the user should know of what the change found (see DatabaseChange::notices).
 bool SyncWithBundled(const std::filesystem::path& userFolder,
                      const std::filesystem::path& bundledFolder,
-                     std::chrono::milliseconds lockWait = std::chrono::seconds(10));
+                     std::chrono::milliseconds lockWait = std::chrono::seconds(10),
+                     std::vector<text::Bilingual>* notices = nullptr);
 
 // Whether the database in `folder` follows a bundled one: it holds the record of a sync.
 bool FollowsBundled(const std::filesystem::path& folder);
@@ -42,7 +46,7 @@ bool FollowsBundled(const std::filesystem::path& folder);
 // The rule of following the package, for every program and every change: a database that
 // follows its bundled one (FollowsBundled) is brought up to date with it (SyncWithBundled,
 // waiting at most its lock wait); any other is left as it is. Returns whether anything
-// changed. Throws DatabaseError.
-bool FollowBundled(const Database& database);
+// changed. Throws DatabaseError. With `notices`, as SyncWithBundled.
+bool FollowBundled(const Database& database, std::vector<text::Bilingual>* notices = nullptr);
 
 } // namespace zorvel

@@ -78,7 +78,8 @@ private:
 // What a copy into `to` cut short (killed, or the computer lost power) left there: its staging
 // folders and, when it stopped before the catalogue was in place, what it had moved into place
 // already. A copy refuses a folder that holds Dbase, the help or the record, so beside a
-// staging folder and without a catalogue they are the cut-short copy's. Under the lock.
+// staging folder and without a catalogue they are the cut-short copy's; beside a catalogue,
+// only the staging folders are left of a copy that was done. Under both locks.
 void ClearCutShortCopy(const std::filesystem::path& to) {
     std::vector<std::filesystem::path> staging;
     std::error_code error;
@@ -89,8 +90,17 @@ void ClearCutShortCopy(const std::filesystem::path& to) {
             staging.push_back(it->path());
         }
     }
-    if (staging.empty() || EntryExists(to / CatalogueFileName)) {
-        return; // nothing left, or a database that the next change to it clears
+    if (staging.empty()) {
+        return;
+    }
+    if (EntryExists(to / CatalogueFileName)) {
+        // A copy that was done but for its tidying up: no change can run while the locks are
+        // held, so the staging folders are certainly the copy's.
+        for (const std::filesystem::path& folder : staging) {
+            RemoveFolder(folder);
+        }
+        SyncFolder(to);
+        return;
     }
     for (const char* name : {DatabaseFolderName, HelpFileName, BundledRecordFileName}) {
         const std::filesystem::path entry = to / name;
@@ -202,29 +212,45 @@ void CopyInto(const std::filesystem::path& from, const std::filesystem::path& to
     }
 }
 
-} // namespace
-
-void CopyBundledDatabase(const std::filesystem::path& from, const std::filesystem::path& target,
-                         std::chrono::milliseconds lockWait) {
+// Makes the database in `target` from the bundled one in `from`; when `target` holds a
+// database already (checked under the locks), refuses it when `refuseExisting`, else returns
+// false.
+bool MakeDatabase(const std::filesystem::path& from, const std::filesystem::path& target,
+                  std::chrono::milliseconds lockWait, bool refuseExisting) {
     std::filesystem::path to = target;
     if (!to.has_filename()) {
         to = to.parent_path(); // "folder/" names the folder
     }
+    if (to.empty()) {
+        to = ".";
+    }
+    BundledDbaseOf(from); // a clear message when the bundled database is missing
+    const std::set<std::filesystem::path> files = NamedFiles(from);
+    const bool withHelp = EntryExists(from / HelpFileName);
+
+    // Every maker of the database takes the lock beside its folder first, since the folder may
+    // not exist yet: one maker at a time makes the folder, fills it or removes it again.
+    const std::filesystem::path above = std::filesystem::absolute(to).parent_path();
+    if (!EntryExists(above)) {
+        CreateFolders(above);
+    }
+    const DatabaseLock creation(to, lockWait, LockPlace::Beside);
     std::error_code error;
     const bool toExists = EntryExists(to);
     if (toExists && !std::filesystem::is_directory(to, error)) {
         throw DatabaseError(text::Bilingual{text::PathText(to) + " is not a folder",
                                             "«" + text::PathText(to) + "» — не папка"});
     }
-    const std::set<std::filesystem::path> files = NamedFiles(from);
-    const bool withHelp = EntryExists(from / HelpFileName);
-
     if (!toExists) {
         CreateFolders(to);
     }
     try {
+        // Then the lock of every change, which keeps changes to a database made already out.
         const DatabaseLock lock(to, lockWait);
         ClearCutShortCopy(to);
+        if (!refuseExisting && EntryExists(to / CatalogueFileName)) {
+            return false; // made meanwhile by another process
+        }
         RefuseADatabaseIn(to);
         CopyInto(from, to, files, withHelp);
     } catch (...) {
@@ -234,6 +260,19 @@ void CopyBundledDatabase(const std::filesystem::path& from, const std::filesyste
         }
         throw;
     }
+    return true;
+}
+
+} // namespace
+
+void CopyBundledDatabase(const std::filesystem::path& from, const std::filesystem::path& target,
+                         std::chrono::milliseconds lockWait) {
+    MakeDatabase(from, target, lockWait, true);
+}
+
+bool MakeDatabaseWhenMissing(const std::filesystem::path& from, const std::filesystem::path& target,
+                             std::chrono::milliseconds lockWait) {
+    return MakeDatabase(from, target, lockWait, false);
 }
 
 } // namespace zorvel

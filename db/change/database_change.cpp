@@ -16,6 +16,11 @@ namespace {
 
 constexpr const char* BackupSuffix = ".bak";
 
+bool EntryExistsAt(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
 LuminaireCatalogue ReadCleanCatalogue(const std::filesystem::path& databaseFolder) {
     try {
         return LoadCatalogue(databaseFolder);
@@ -68,6 +73,7 @@ DatabaseChange::DatabaseChange(const std::filesystem::path& databaseFolder,
     catalogue_ = ReadCleanCatalogue(folder_);
     FinishUnfinishedChange();
     RemoveStaleTemporaries();
+    RemoveStaleCreationLock();
     catalogueBytes_ = ReadWholeFile(catalogueFile());
 }
 
@@ -94,13 +100,34 @@ void DatabaseChange::FinishUnfinishedChange() {
     if (!journal) {
         return;
     }
-    // A damaged journal is no guide to which files to remove: those stay, as orphans.
+    std::vector<std::string> toRemove;
     for (const std::string& name : journal->dbaseFiles) {
         if (!CatalogueUses(catalogue_, name)) {
-            RemoveFile(dbase() / Utf8FileName(name));
+            toRemove.push_back(name);
         }
     }
-    if (!journal->dbaseFiles.empty()) {
+    // A journal that is no guide to which files to remove, or would have the program touch
+    // what no change of its own makes, is kept for the user and the files stay as they are:
+    // the database works again, and nothing outside its folder is ever touched.
+    const std::string why = WhyJournalCannotBeCompleted(folder_, *journal, toRemove);
+    if (!why.empty()) {
+        const std::string kept = SetJournalAside(folder_);
+        const std::string keptPath = text::PathText(folder_ / kept);
+        notices_.push_back(
+            {"the journal of an unfinished change could not be completed (" + why +
+                 "); it was set aside as " + keptPath +
+                 " and the files it names were left as they are; delete it once you have "
+                 "looked at it",
+             "журнал незавершённого изменения базы не удалось выполнить; он сохранён как «" +
+                 keptPath +
+                 "», а названные в нём файлы оставлены как есть; удалите его, когда "
+                 "посмотрите"});
+        return;
+    }
+    for (const std::string& name : toRemove) {
+        RemoveFile(dbase() / Utf8FileName(name));
+    }
+    if (!toRemove.empty()) {
         SyncFolder(dbase());
     }
     RemoveChangeJournal(folder_);
@@ -119,6 +146,18 @@ void DatabaseChange::RemoveStaleTemporaries() {
     if (!stale.empty()) {
         SyncFolder(dbase());
         SyncFolder(folder_);
+    }
+}
+
+void DatabaseChange::RemoveStaleCreationLock() const {
+    if (!EntryExistsAt(CreationLockFile(folder_))) {
+        return;
+    }
+    try {
+        // Taken and let go at once, which removes it, unless a making of the database runs.
+        const DatabaseLock stale(folder_, std::chrono::milliseconds(0), LockPlace::Beside);
+    } catch (const DatabaseError&) {
+        // busy, or no plain file: not this change's business
     }
 }
 

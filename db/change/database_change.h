@@ -2,6 +2,7 @@
 
 #include "db/change/database_lock.h"
 #include "db/files/catalogue.h"
+#include "text/bilingual.h"
 
 #include <array>
 #include <chrono>
@@ -14,9 +15,12 @@ namespace zorvel {
 
 // One change to a user's database (adding, removing or renaming a type), all or nothing, one
 // at a time. Its life:
-// 1. Made: takes the database's lock (see DatabaseLock), completes a change that ended
-//    half-way (see change_journal.h), removes the temporary files that runs which ended
-//    half-way left (see temporary_files.h), then reads the catalogue, which must read cleanly.
+// 1. Made: takes the database's lock (see DatabaseLock), reads the catalogue, which must read
+//    cleanly, completes a change that ended half-way (see change_journal.h) or, when its
+//    journal can be neither completed nor undone, sets the journal aside and says so in
+//    notices(), removes the temporary files that runs which ended half-way left (see
+//    temporary_files.h) and the lock file that a killed making of the database left beside
+//    the folder (see CreationLockFile).
 // 2. PlanFiles: when the change creates or removes files in Dbase, names them in the journal
 //    before the first one is touched.
 // 3. CreateFile for each new file: written under a temporary name, flushed to the disk and
@@ -45,6 +49,10 @@ public:
     std::filesystem::path catalogueFile() const;
     std::filesystem::path dbase() const;
 
+    // What the user should know of what the change found before it began: a journal set
+    // aside, naming the file that keeps it. Empty as a rule.
+    const std::vector<text::Bilingual>& notices() const { return notices_; }
+
     // Names in the journal the files of Dbase (names on disk) that the change creates or
     // removes. At most once, before CreateFile.
     void PlanFiles(const std::vector<std::string>& dbaseFiles);
@@ -70,6 +78,7 @@ public:
 private:
     void FinishUnfinishedChange();
     void RemoveStaleTemporaries();
+    void RemoveStaleCreationLock() const;
     void Undo() noexcept;
 
     std::filesystem::path folder_;
@@ -81,6 +90,7 @@ private:
     std::vector<std::filesystem::path> created_;     // new files in place, removed unless done
     std::vector<std::filesystem::path> temporaries_; // this run's, removed when it ends
     bool committed_ = false;
+    std::vector<text::Bilingual> notices_;
 };
 
 // A file name of the catalogue or the journal (UTF-8) as a path.

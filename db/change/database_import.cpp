@@ -180,8 +180,12 @@ AddedLuminaireType AddLuminaireType(const std::filesystem::path& databaseFolder,
                   {"the catalogue's layout cannot be extended safely; add the type by hand (see "
                    "the database format)",
                    "каталог устроен так, что новый тип нельзя надёжно дописать"});
-    return {TypePosition{catalogue.size() - 1}, names.table, names.lamps, names.picture,
-            photometricFile};
+    return {TypePosition{catalogue.size() - 1},
+            names.table,
+            names.lamps,
+            names.picture,
+            photometricFile,
+            change.notices()};
 }
 
 } // namespace zorvel

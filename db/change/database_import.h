@@ -4,9 +4,11 @@
 #include "calc/lamp.h"
 #include "db/files/database_error.h"
 #include "db/files/type_position.h"
+#include "text/bilingual.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zorvel {
 
@@ -46,7 +48,8 @@ struct AddedLuminaireType {
     std::string tableFile; // the new files' names inside "Dbase", as the catalogue names them
     std::string lampFile;
     std::string pictureFile;
-    std::string photometricFile; // the kept photometric file; empty when none was kept
+    std::string photometricFile;          // the kept photometric file; empty when none was kept
+    std::vector<text::Bilingual> notices; // see DatabaseChange::notices
 };
 
 // Adds `type` at the end of the database in `databaseFolder` (which holds zorvel.ini and the

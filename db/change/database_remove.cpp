@@ -28,7 +28,7 @@ RemovedLuminaireType RemoveLuminaireType(const std::filesystem::path& databaseFo
     }
     const std::string newCatalogue =
         CatalogueWithoutRow(change.catalogueFile(), change.catalogueBytes(), position);
-    RemovedLuminaireType removed{catalogue[position], {}};
+    RemovedLuminaireType removed{catalogue[position], {}, change.notices()};
     catalogue.erase(catalogue.begin() + static_cast<std::ptrdiff_t>(position));
 
     for (const std::string* name :

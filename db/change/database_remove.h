@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/files/catalogue.h"
+#include "text/bilingual.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -14,6 +15,7 @@ namespace zorvel {
 struct RemovedLuminaireType {
     CatalogueRow row;                      // the type's catalogue entry as it was
     std::vector<std::string> removedFiles; // names on disk in Dbase; files other types share stay
+    std::vector<text::Bilingual> notices;  // see DatabaseChange::notices
 };
 
 // Removes the type at `position` (counted from 0) from the database in `databaseFolder`: its

@@ -8,8 +8,8 @@
 
 namespace zorvel {
 
-void RenameLuminaireType(const std::filesystem::path& databaseFolder, std::size_t position,
-                         const std::string& newName) {
+std::vector<text::Bilingual> RenameLuminaireType(const std::filesystem::path& databaseFolder,
+                                                 std::size_t position, const std::string& newName) {
     if (newName.empty()) {
         throw DatabaseError("the luminaire type's new name is empty");
     }
@@ -27,6 +27,7 @@ void RenameLuminaireType(const std::filesystem::path& databaseFolder, std::size_
                   {"the catalogue's layout does not allow renaming the type safely; rename it by "
                    "hand (see the database format)",
                    "каталог устроен так, что тип нельзя надёжно переименовать"});
+    return change.notices();
 }
 
 } // namespace zorvel

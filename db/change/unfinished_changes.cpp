@@ -24,21 +24,37 @@ std::vector<DatabaseProblem> UnfinishedChanges(const std::filesystem::path& data
                                                const LuminaireCatalogue& catalogue) {
     std::vector<DatabaseProblem> found;
     const std::optional<ChangeJournal> journal = ReadChangeJournal(databaseFolder);
+    std::vector<std::string> toRemove;
+    if (journal) {
+        for (const std::string& name : journal->dbaseFiles) {
+            if (!CatalogueUses(catalogue, name)) {
+                toRemove.push_back(name);
+            }
+        }
+    }
+    const std::string setAside =
+        std::string("; the next change to the database sets it aside as ") + SetAsideJournalName +
+        " and leaves the files it names";
     if (journal && !journal->damage.empty()) {
+        found.push_back(
+            {JournalFileName, 0,
+             "the journal of a change is damaged (" + journal->damage + ")" + setAside});
+    } else if (const std::string why =
+                   journal ? WhyJournalCannotBeCompleted(databaseFolder, *journal, toRemove)
+                           : std::string();
+               !why.empty()) {
         found.push_back({JournalFileName, 0,
-                         "the journal of a change is damaged (" + journal->damage + ")" +
-                             ClearedNext + " and leaves the files it names"});
+                         "the journal of a change cannot be completed (" + why + ")" + setAside});
     } else if (journal) {
         found.push_back({JournalFileName, 0,
                          std::string("a change to the database did not finish") + ClearedNext +
                              ", completing or undoing it"});
-        for (const std::string& name : journal->dbaseFiles) {
+        for (const std::string& name : toRemove) {
             const std::filesystem::path file =
                 std::filesystem::path(DatabaseFolderName) / Utf8FileName(name);
             std::error_code error;
-            const bool exists = std::filesystem::exists(
-                std::filesystem::symlink_status(databaseFolder / file, error));
-            if (exists && !CatalogueUses(catalogue, name)) {
+            if (std::filesystem::exists(
+                    std::filesystem::symlink_status(databaseFolder / file, error))) {
                 found.push_back({text::PathText(file), 0,
                                  std::string("a file of the unfinished change") + ClearedNext});
             }

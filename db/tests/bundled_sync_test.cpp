@@ -5,6 +5,7 @@
 #include "db/bundled/bundled_links.h"
 #include "db/bundled/bundled_sync.h"
 #include "db/bundled/database_copy.h"
+#include "db/bundled/follow_before_change.h"
 #include "db/change/database_import.h"
 #include "db/change/database_remove.h"
 #include "db/change/database_rename.h"
@@ -339,6 +340,144 @@ TEST_P(SyncSteps, KilledAtAnyStepLeavesTheCatalogueBeforeOrAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sync, SyncSteps, testing::ValuesIn(SyncCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A removal or a renaming as the first change after a package update: the database is brought
+// up to date first, and the change hits the type that the list showed before at that place.
+struct ChangeAfterUpdate {
+    const char* name;
+    std::size_t shown; // the position (from 0) in the list before: Альфа, Бета, Гамма, Мой
+    bool remove; // else rename to "Новое имя"
+    std::vector<std::string> after;
+    std::size_t position; // where the type was found after the update
+};
+
+const ChangeAfterUpdate ChangesAfterUpdate[] = {
+    {"removeOwn", 3, true, {"Дельта", "Альфа", "Бета новая"}, 3},
+    {"removeBundled", 0, true, {"Дельта", "Бета новая", "Мой"}, 1},
+    {"renameBundled", 1, false, {"Дельта", "Альфа", "Новое имя", "Мой"}, 2},
+    {"renameOwn", 3, false, {"Дельта", "Альфа", "Бета новая", "Новое имя"}, 3},
+};
+
+void ChangeShownType(const Database& database, const ChangeAfterUpdate& c) {
+    const FollowedPlace place = FollowBundledBeforeChange(database, c.shown);
+    if (c.remove) {
+        RemoveLuminaireType(database.folder, place.position);
+    } else {
+        RenameLuminaireType(database.folder, place.position, "Новое имя");
+    }
+}
+
+TEST(FollowBundledBeforeChange, AChangeAfterAPackageUpdateSyncsFirstAndHitsTheTypeShown) {
+    for (const ChangeAfterUpdate& c : ChangesAfterUpdate) {
+        SCOPED_TRACE(c.name);
+        Databases databases;
+        UpdatePackage(databases.bundled);
+        const Database database{databases.user, databases.bundled.path()};
+        const FollowedPlace place = FollowBundledBeforeChange(database, c.shown);
+        EXPECT_TRUE(place.bundledUpdated);
+        EXPECT_EQ(place.position, c.position);
+        EXPECT_EQ(Names(databases.user), AfterUpdate);
+        if (c.remove) {
+            RemoveLuminaireType(databases.user, place.position);
+        } else {
+            RenameLuminaireType(databases.user, place.position, "Новое имя");
+        }
+        EXPECT_EQ(Names(databases.user), c.after);
+        // No link to a file that the package dropped, and nothing left over.
+        EXPECT_EQ(Findings(databases.user), "");
+        EXPECT_FALSE(SyncWithBundled(databases.user, databases.bundled.path()));
+    }
+}
+
+TEST(FollowBundledBeforeChange, WithoutAnUpdateThePlaceStays) {
+    Databases databases;
+    const Database database{databases.user, databases.bundled.path()};
+    for (std::size_t position = 0; position < 6; ++position) {
+        const FollowedPlace place = FollowBundledBeforeChange(database, position);
+        EXPECT_FALSE(place.bundledUpdated);
+        EXPECT_EQ(place.position, position);
+    }
+}
+
+TEST(FollowBundledBeforeChange, ATypeThePackageDroppedIsNamedAndGone) {
+    Databases databases;
+    UpdatePackage(databases.bundled);
+    try {
+        FollowBundledBeforeChange({databases.user, databases.bundled.path()}, 2);
+        ADD_FAILURE() << "no error for the dropped type";
+    } catch (const DatabaseError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("type 3 (\"Гамма\") was a bundled type that the "
+                            "installed package no longer has"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(Names(databases.user), AfterUpdate);
+    EXPECT_EQ(Findings(databases.user), "");
+}
+
+// The sync before a change is the change that meets a journal that cannot be completed: it
+// sets it aside and hands the notice naming it on, to the first change and to the sync alike.
+TEST(FollowBundledBeforeChange, HandsOnTheNoticeOfAJournalSetAside) {
+    for (const bool updated : {false, true}) {
+        SCOPED_TRACE(updated ? "after an update" : "no update");
+        Databases databases;
+        if (updated) {
+            UpdatePackage(databases.bundled);
+        }
+        databases.home.write("zorvel/zorvel.journal", "zorvel-db change\n../escape\n");
+        const FollowedPlace place =
+            FollowBundledBeforeChange({databases.user, databases.bundled.path()}, 3);
+        ASSERT_EQ(place.notices.size(), 1U);
+        EXPECT_NE(place.notices[0].english.find(
+                      "set aside as " + (databases.user / "zorvel.journal.set-aside").string()),
+                  std::string::npos)
+            << place.notices[0].english;
+        EXPECT_EQ(place.position, 3U);
+        const std::vector<std::string> before = {"Альфа", "Бета", "Гамма", "Мой"};
+        EXPECT_EQ(Names(databases.user), updated ? AfterUpdate : before);
+        EXPECT_EQ(Findings(databases.user), "");
+    }
+}
+
+// Killed at every step of the update and the change after it: the catalogue is as before, as
+// after the update, or as after both; the next change goes through and leaves a sound database.
+class ChangeAfterUpdateSteps : public testing::TestWithParam<ChangeAfterUpdate> {};
+
+TEST_P(ChangeAfterUpdateSteps, KilledAtAnyStepLeavesBeforeUpdatedOrAfter) {
+    const ChangeAfterUpdate& c = GetParam();
+    long steps = 0;
+    {
+        Databases databases;
+        UpdatePackage(databases.bundled);
+        SetFileStepTrap({});
+        ChangeShownType({databases.user, databases.bundled.path()}, c);
+        steps = FileStepsTaken();
+    }
+    ASSERT_GT(steps, 10);
+    const std::vector<std::string> before = {"Альфа", "Бета", "Гамма", "Мой"};
+    int updatedOnly = 0;
+    for (long step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(std::string(c.name) + ": killed at step " + std::to_string(step));
+        Databases databases;
+        UpdatePackage(databases.bundled);
+        const Database database{databases.user, databases.bundled.path()};
+        ASSERT_EQ(test::ExitStatusKilledAtStep(step, [&] { ChangeShownType(database, c); }),
+                  FileStepKillStatus);
+        const std::vector<std::string> names = Names(databases.user);
+        EXPECT_TRUE(names == before || names == AfterUpdate || names == c.after);
+        updatedOnly += names == AfterUpdate ? 1 : 0;
+        // The next change: an import, which follows the package first as well.
+        FollowBundled(database);
+        AddLuminaireType(databases.user, OwnType("Следующий"));
+        EXPECT_EQ(Names(databases.user).back(), "Следующий");
+        EXPECT_EQ(Findings(databases.user), "");
+    }
+    EXPECT_GT(updatedOnly, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangeAfterUpdateSteps, testing::ValuesIn(ChangesAfterUpdate),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,7 +83,9 @@ struct Operation {
     const char* name;
     std::function<void(const std::filesystem::path&)> run;
     std::vector<std::string> after; // the names of the types once it is done; before: A, B
-    bool onLeftovers = false;       // the database holds what a killed import left
+    // What the database holds besides A and B (what a killed import left, a journal that
+    // cannot be completed); nothing when null.
+    void (*leftovers)(const TempFolder& folder) = nullptr;
 };
 
 // What an import killed after its first new file left: its journal, that file, and the
@@ -94,11 +97,18 @@ void WriteLeftovers(const TempFolder& folder) {
     folder.write("zorvel.ini.~zorvel-fedcba9876543210.tmp", "3\r\n");
 }
 
+// A journal that cannot be completed: it names a folder of Dbase, which no change makes.
+void WriteJournalNamingAFolder(const TempFolder& folder) {
+    folder.write("zorvel.journal", "zorvel-db change\nLOST.TBL\nKEPT\n");
+    folder.write("Dbase/LOST.TBL", test::GoodTable());
+    folder.write("Dbase/KEPT/notes.txt", "the user's own");
+}
+
 // Types A and B, with leftovers when the operation wants them.
 void WriteDatabaseFor(const Operation& operation, const TempFolder& folder) {
     WriteTwoTypes(folder);
-    if (operation.onLeftovers) {
-        WriteLeftovers(folder);
+    if (operation.leftovers != nullptr) {
+        operation.leftovers(folder);
     }
 }
 
@@ -114,7 +124,15 @@ const std::vector<Operation>& Operations() {
         {"importOnLeftovers",
          [](const auto& folder) { AddLuminaireType(folder, TypeNamed("C")); },
          {"A", "B", "C"},
-         true},
+         WriteLeftovers},
+        {"importOnAJournalSetAside",
+         [](const auto& folder) { AddLuminaireType(folder, TypeNamed("C")); },
+         {"A", "B", "C"},
+         WriteJournalNamingAFolder},
+        {"removalOnAJournalSetAside",
+         [](const auto& folder) { RemoveLuminaireType(folder, 0); },
+         {"B"},
+         WriteJournalNamingAFolder},
     };
     return operations;
 }
@@ -133,14 +151,30 @@ void ExpectKeptFiles(const std::filesystem::path& folder) {
     }
 }
 
+// A journal that could not be completed was set aside whole, and what it names stays.
+void ExpectJournalSetAside(const std::filesystem::path& folder) {
+    EXPECT_FALSE(std::filesystem::exists(folder / "zorvel.journal"));
+    EXPECT_EQ(test::FileBytes(folder / "zorvel.journal.set-aside"),
+              "zorvel-db change\nLOST.TBL\nKEPT\n");
+    EXPECT_EQ(test::FileBytes(folder / "Dbase/KEPT/notes.txt"), "the user's own");
+    EXPECT_TRUE(std::filesystem::exists(folder / "Dbase/LOST.TBL"));
+}
+
 // The state after a change was made or not, checked through the next change, an import.
 void ExpectSoundWith(const std::filesystem::path& folder, std::vector<std::string> names) {
     EXPECT_EQ(Names(LoadCatalogue(folder)), names);
     ExpectKeptFiles(folder);
+    const bool journalSetAside = std::filesystem::exists(folder / "Dbase/KEPT");
     ASSERT_NO_THROW(AddLuminaireType(folder, TypeNamed("next")));
     names.push_back("next");
     EXPECT_EQ(Names(LoadCatalogue(folder)), names);
-    EXPECT_EQ(Findings(folder), "");
+    if (journalSetAside) {
+        ExpectJournalSetAside(folder);
+        // What it named is the user's to look at: files no type uses, no damage.
+        EXPECT_TRUE(CheckDatabase(folder).empty()) << Findings(folder);
+    } else {
+        EXPECT_EQ(Findings(folder), "");
+    }
 }
 
 long StepsOf(const Operation& operation) {
@@ -178,7 +212,7 @@ TEST_P(ChangeSteps, FailingAtAnyStepKeepsExactlyWhatIsReported) {
                 << error.russianMessage();
         }
         SetFileStepTrap({});
-        if (!done && !operation.onLeftovers) {
+        if (!done && operation.leftovers == nullptr) {
             auto now = test::Snapshot(folder.path());
             now.erase("zorvel.ini.bak"); // may already hold the catalogue, unchanged
             EXPECT_EQ(now, before);
@@ -247,7 +281,7 @@ protected:
     }
     void Import(const std::string& name) const {
         if (!HoldsDatabase(user())) {
-            CopyBundledDatabase(bundled_.path(), user());
+            MakeDatabaseWhenMissing(bundled_.path(), user());
         }
         AddLuminaireType(user(), TypeNamed(name));
     }
@@ -270,6 +304,9 @@ protected:
                     << entry.path();
             }
         }
+        // Nor the lock beside the folder, which a killed making of the database leaves.
+        EXPECT_FALSE(std::filesystem::exists(
+            std::filesystem::symlink_status(home_.path() / ".zorvel.lock")));
     }
     long Steps() const {
         SetFileStepTrap({});
@@ -294,7 +331,7 @@ TEST_P(FirstImportSteps, FailingAtAnyStepKeepsExactlyWhatIsReported) {
         bool done = true;
         try {
             if (!HoldsDatabase(user())) {
-                CopyBundledDatabase(bundled_.path(), user());
+                MakeDatabaseWhenMissing(bundled_.path(), user());
             }
             copied = true;
             AddLuminaireType(user(), TypeNamed("C"));
@@ -360,6 +397,282 @@ TEST_P(FirstImportSteps, KilledAtAnyStepLeavesNoneBundledOrAfter) {
 INSTANTIATE_TEST_SUITE_P(Changes, FirstImportSteps,
                          testing::Values(FirstImport{"intoNewFolder", false},
                                          FirstImport{"intoEmptyFolder", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// `zorvel-db init` into a new or an empty folder, killed at every step: the next init
+// completes or clears what the run left and makes the database (or, when the killed run had
+// put the catalogue in place, finds it made and leaves nothing of the copy beside it); a
+// change to it goes through and the check finds nothing.
+TEST_P(FirstImportSteps, InitKilledAtAnyStepIsClearedOrCompletedByTheNextInit) {
+    SetFileStepTrap({});
+    CopyBundledDatabase(bundled_.path(), user());
+    const long steps = FileStepsTaken();
+    ResetUser();
+    ASSERT_GT(steps, 5);
+    int madeByTheKilledRun = 0;
+    for (long step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step) + " of " + std::to_string(steps));
+        ASSERT_EQ(test::ExitStatusKilledAtStep(
+                      step, [&] { CopyBundledDatabase(bundled_.path(), user()); }),
+                  FileStepKillStatus);
+        const bool made = HoldsDatabase(user());
+        madeByTheKilledRun += made ? 1 : 0;
+        try {
+            CopyBundledDatabase(bundled_.path(), user());
+            EXPECT_FALSE(made);
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(made) << error.what();
+            EXPECT_NE(std::string(error.what()).find("exists already"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(NamesNow(), Before);
+        EXPECT_EQ(Findings(user()), "");
+        ExpectSoundWith(Before);
+        ResetUser();
+    }
+    EXPECT_GT(madeByTheKilledRun, 0);
+    EXPECT_LT(madeByTheKilledRun, steps);
+}
+
+// Two first imports into a database that does not exist yet, at once, several pairs: one
+// makes the database, the other waits for it and adds its type all the same.
+TEST_P(FirstImportSteps, TwoFirstImportsAtOnceBothAddTheirType) {
+    constexpr int Pairs = 10;
+    for (int pair = 0; pair < Pairs; ++pair) {
+        SCOPED_TRACE("pair " + std::to_string(pair));
+        std::vector<pid_t> children;
+        for (const char* name : {"C", "D"}) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                try {
+                    Import(name);
+                } catch (const std::exception& error) {
+                    std::cerr << name << ": " << error.what() << "\n";
+                    _exit(1);
+                }
+                _exit(0);
+            }
+            children.push_back(child);
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const std::vector<std::string> names = NamesNow();
+        const std::multiset<std::string> types(names.begin(), names.end());
+        EXPECT_EQ(types, (std::multiset<std::string>{"A", "B", "C", "D"}));
+        EXPECT_EQ(Findings(user()), "");
+        EXPECT_FALSE(std::filesystem::exists(home_.path() / ".zorvel.lock"));
+        ResetUser();
+    }
+}
+
+// Journals that can be neither completed nor undone: each is set aside under another name,
+// with a notice naming it; the change goes through, what the journal names stays, and nothing
+// outside the database folder is touched.
+struct HopelessJournal {
+    const char* name;
+    void (*write)(const TempFolder& folder, const TempFolder& outside);
+    const char* reason; // in the notice
+};
+
+void WriteJournalText(const TempFolder& folder, const std::string& names) {
+    folder.write("zorvel.journal", "zorvel-db change\n" + names);
+}
+
+const HopelessJournal HopelessJournalCases[] = {
+    {"namesAFolder",
+     [](const TempFolder& folder, const TempFolder&) {
+         WriteJournalText(folder, "SUB\n");
+         folder.write("Dbase/SUB/inside.txt", "kept");
+     },
+     "names the folder Dbase/SUB"},
+    {"nameTooLong",
+     [](const TempFolder& folder, const TempFolder&) {
+         WriteJournalText(folder, std::string(300, 'N') + "\n");
+     },
+     "longer than a file name may be"},
+    {"isAFolder",
+     [](const TempFolder& folder, const TempFolder&) {
+         folder.write("zorvel.journal/inside.txt", "kept");
+     },
+     "no plain file"},
+    {"namesParent",
+     [](const TempFolder& folder, const TempFolder&) { WriteJournalText(folder, "..\n"); },
+     "no plain file name"},
+    {"namesAPathOut",
+     [](const TempFolder& folder, const TempFolder& outside) {
+         WriteJournalText(folder, "../" + outside.path().filename().string() + "/victim\n");
+     },
+     "no plain file name"},
+    {"namesAnAbsolutePath",
+     [](const TempFolder& folder, const TempFolder& outside) {
+         WriteJournalText(folder, text::PathText(outside.path() / "victim") + "\n");
+     },
+     "no plain file name"},
+    {"isALinkOut",
+     [](const TempFolder& folder, const TempFolder& outside) {
+         outside.write("journal", "zorvel-db change\nvictim\n");
+         std::filesystem::create_symlink(outside.path() / "journal",
+                                         folder.path() / "zorvel.journal");
+     },
+     "no plain file"},
+    {"dbaseIsALinkOut",
+     [](const TempFolder& folder, const TempFolder& outside) {
+         // The types' files lie outside, reached through Dbase.
+         for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "Dbase")) {
+             std::filesystem::copy(entry.path(), outside.path() / entry.path().filename());
+         }
+         std::filesystem::remove_all(folder.path() / "Dbase");
+         std::filesystem::create_directory_symlink(outside.path(), folder.path() / "Dbase");
+         WriteJournalText(folder, "victim\n");
+     },
+     "is a link or no folder"},
+};
+
+class HopelessJournals : public testing::TestWithParam<HopelessJournal> {};
+
+TEST_P(HopelessJournals, AreSetAsideAndTheChangeGoesThrough) {
+    const HopelessJournal& c = GetParam();
+    TempFolder folder;
+    TempFolder outside;
+    WriteTwoTypes(folder);
+    outside.write("victim", "not the database's");
+    c.write(folder, outside);
+    std::error_code error;
+    const bool journalIsLink = std::filesystem::is_symlink(folder.path() / "zorvel.journal");
+    const std::string journalText =
+        journalIsLink || std::filesystem::is_directory(folder.path() / "zorvel.journal")
+            ? std::string()
+            : test::FileBytes(folder.path() / "zorvel.journal");
+    const auto outsideBefore = test::Snapshot(outside.path());
+
+    // The check says what the next change will do.
+    const std::string findings = Findings(folder.path());
+    EXPECT_NE(findings.find("sets it aside as zorvel.journal.set-aside"), std::string::npos)
+        << findings;
+
+    const AddedLuminaireType added = AddLuminaireType(folder.path(), TypeNamed("C"));
+    ASSERT_EQ(added.notices.size(), 1U);
+    const std::string kept = text::PathText(folder.path() / "zorvel.journal.set-aside");
+    EXPECT_NE(added.notices[0].english.find(c.reason), std::string::npos)
+        << added.notices[0].english;
+    EXPECT_NE(added.notices[0].english.find("set aside as " + kept), std::string::npos)
+        << added.notices[0].english;
+    EXPECT_NE(added.notices[0].russian.find("«" + kept + "»"), std::string::npos)
+        << added.notices[0].russian;
+    EXPECT_EQ(Names(LoadCatalogue(folder.path())), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_FALSE(std::filesystem::exists(
+        std::filesystem::symlink_status(folder.path() / "zorvel.journal", error)));
+    EXPECT_EQ(std::filesystem::is_symlink(folder.path() / "zorvel.journal.set-aside"),
+              journalIsLink);
+    if (!journalText.empty()) {
+        EXPECT_EQ(test::FileBytes(folder.path() / "zorvel.journal.set-aside"), journalText);
+    }
+    EXPECT_EQ(test::Snapshot(outside.path()).count("victim"), 1U);
+    if (std::string(c.name) != "dbaseIsALinkOut") {
+        EXPECT_EQ(test::Snapshot(outside.path()), outsideBefore);
+    }
+    if (std::filesystem::exists(folder.path() / "Dbase/SUB")) {
+        EXPECT_EQ(test::FileBytes(folder.path() / "Dbase/SUB/inside.txt"), "kept");
+    }
+
+    // The database works again: the next changes find no journal; a second hopeless journal
+    // is set aside beside the first.
+    EXPECT_TRUE(RemoveLuminaireType(folder.path(), 2).notices.empty());
+    WriteJournalText(folder, "..\n");
+    EXPECT_EQ(RenameLuminaireType(folder.path(), 1, "B2").size(), 1U);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "zorvel.journal.set-aside-2"));
+    EXPECT_EQ(Names(LoadCatalogue(folder.path())), (std::vector<std::string>{"A", "B2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, HopelessJournals, testing::ValuesIn(HopelessJournalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A lock file that is no plain file is refused by name and never followed: a link to a place
+// outside the database creates nothing there; the lock beside a folder not yet made likewise.
+struct HostileLock {
+    const char* name;
+    void (*make)(const std::filesystem::path& lock, const TempFolder& outside);
+    const char* what;
+};
+
+const HostileLock HostileLockCases[] = {
+    {"danglingLinkOut",
+     [](const auto& lock, const TempFolder& outside) {
+         std::filesystem::create_symlink(outside.path() / "made-by-the-lock", lock);
+     },
+     "is a symbolic link"},
+    {"linkToAFileOut",
+     [](const auto& lock, const TempFolder& outside) {
+         outside.write("victim", "not the database's");
+         std::filesystem::create_symlink(outside.path() / "victim", lock);
+     },
+     "is a symbolic link"},
+    {"folder", [](const auto& lock, const TempFolder&) { std::filesystem::create_directory(lock); },
+     "is a folder"},
+    {"fifo", [](const auto& lock, const TempFolder&) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+     "is a special file"},
+};
+
+class HostileLocks : public testing::TestWithParam<HostileLock> {};
+
+TEST_P(HostileLocks, AreRefusedByNameAndNeverFollowed) {
+    const HostileLock& c = GetParam();
+    // The lock of a change, inside the database folder.
+    {
+        TempFolder folder;
+        TempFolder outside;
+        WriteTwoTypes(folder);
+        c.make(folder.path() / LockFileName, outside);
+        // Not the lock itself: a special file is never read.
+        const auto before = test::Snapshot(folder.path() / "Dbase");
+        const std::string catalogue = test::FileBytes(folder.path() / CatalogueFileName);
+        const auto outsideBefore = test::Snapshot(outside.path());
+        try {
+            AddLuminaireType(folder.path(), TypeNamed("C"));
+            ADD_FAILURE() << "imported";
+        } catch (const DatabaseError& error) {
+            const std::string lock = text::PathText(folder.path() / LockFileName);
+            EXPECT_NE(std::string(error.what()).find(lock + ": the lock file " + c.what),
+                      std::string::npos)
+                << error.what();
+            EXPECT_NE(error.russianMessage().find("«" + lock + "»: файл блокировки"),
+                      std::string::npos)
+                << error.russianMessage();
+        }
+        EXPECT_EQ(test::Snapshot(folder.path() / "Dbase"), before);
+        EXPECT_EQ(test::FileBytes(folder.path() / CatalogueFileName), catalogue);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "zorvel.journal"));
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(folder.path() / LockFileName)));
+        EXPECT_EQ(test::Snapshot(outside.path()), outsideBefore);
+    }
+    // The lock beside a database folder not made yet.
+    {
+        TempFolder bundled;
+        TempFolder home;
+        TempFolder outside;
+        WriteTwoTypes(bundled);
+        c.make(home.path() / ".zorvel.lock", outside);
+        const auto outsideBefore = test::Snapshot(outside.path());
+        try {
+            MakeDatabaseWhenMissing(bundled.path(), home.path() / "zorvel");
+            ADD_FAILURE() << "made";
+        } catch (const DatabaseError& error) {
+            EXPECT_NE(std::string(error.what())
+                          .find(".zorvel.lock: the lock file " + std::string(c.what)),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(home.path() / "zorvel"));
+        EXPECT_EQ(test::Snapshot(outside.path()), outsideBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, HostileLocks, testing::ValuesIn(HostileLockCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Processes that each import and remove at the same time, several rounds: every change reported

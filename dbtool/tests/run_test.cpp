@@ -41,6 +41,19 @@ TEST(RunZorvelDb, StatusOutputAndErrors) {
          "Run \"zorvel-db --help\" for the usage.\n",
          false},
         {{"show", "0", Bundled}, 2, "", "zorvel-db: show: \"0\" is not a position", false},
+        // A negative number is a wrong position, not an unknown option: a short error.
+        {{"remove", "-1"},
+         2,
+         "",
+         "zorvel-db: remove: \"-1\" is not a position (a whole number from 1)\n"
+         "Run \"zorvel-db --help\" for the usage.\n",
+         false},
+        // An empty new name is a wrong command line, like every other.
+        {{"rename", "1", ""},
+         2,
+         "",
+         "zorvel-db: rename: the new name is empty\nRun \"zorvel-db --help\" for the usage.\n",
+         false},
         {{"show", "9", Bundled},
          1,
          "",
