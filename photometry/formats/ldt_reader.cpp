@@ -51,11 +51,8 @@ public:
     // A number; some files write a decimal comma, read as a point.
     double Number(const text::Bilingual& what) {
         const std::string_view field = TrimSpaces(Text(what));
-        if (field.find(',') == std::string_view::npos) {
-            if (const std::optional<double> value = ParseFileNumber(field)) {
-                return *value;
-            }
-            Fail(NotANumber(what, std::string(field)));
+        if (const std::optional<double> value = ParseFileNumber(field)) {
+            return *value; // nearly every field: no comma to look for
         }
         std::string text(field);
         std::replace(text.begin(), text.end(), ',', '.');
