@@ -50,7 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string catalogue(reinterpret_cast<const char*>(data), size);
     folder.Write(zorvel::CatalogueFileName, catalogue);
     folder.Write("Dbase/A.TBL", "1");
-    const auto before = Snapshot(folder.path());
+    // What the database holds now, as Snapshot gives it, known without reading it back.
+    const std::map<std::string, std::string> before = {
+        {(folder.path() / zorvel::CatalogueFileName).string(), catalogue},
+        {(folder.path() / "Dbase").string(), "<folder>"},
+        {(folder.path() / "Dbase/A.TBL").string(), "1"}};
     zorvel::LuminaireCatalogue old;
     bool readable = true;
     try {
