@@ -36,12 +36,15 @@ std::optional<LuminaireCountResult> CalcLuminaireCount(const LightingDesign& des
     const double u = LookupUtilization(table, design);
     const double e = design.RequiredIlluminance();
 
-    // Evaluated strictly from left to right, as the lumen method is written. European norms
-    // require an average, so the average-to-minimum ratio does not enter: a factor of exactly
-    // 1, which leaves every product as it is (one formula, no branch on the norm system).
-    const double z = design.NormSystem == EuropeanNorms ? 1.0 : avgToMinRatio;
-    double n = design.SafetyFactor * e * z * design.RoomLength * design.RoomWidth /
-               design.LampsPerLuminaire / lampFlux / u;
+    // Evaluated strictly from left to right, as the lumen method is written.
+    double n = 0;
+    if (design.NormSystem == EuropeanNorms) {
+        n = design.SafetyFactor * e * design.RoomLength * design.RoomWidth /
+            design.LampsPerLuminaire / lampFlux / u;
+    } else {
+        n = design.SafetyFactor * e * avgToMinRatio * design.RoomLength * design.RoomWidth /
+            design.LampsPerLuminaire / lampFlux / u;
+    }
 
     // A zero lamp flux or factor (from the luminaire's files) gives no count at all.
     if (lampFlux == 0 || u == 0 || !std::isfinite(u) || !std::isfinite(n)) {

@@ -74,16 +74,15 @@ inline constexpr std::array<ReflectanceEntry, 18> ReflectanceTable{{
 }};
 
 // Position of `value` among the offered `steps`, or -1 for any other value. The record holds
-// exactly the step values, so the comparison is exact. The steps differ from each other, so at
-// most one matches: every step is compared, without a branch that a design's reflectances
-// would make hard to predict.
+// exactly the step values, so the comparison is exact.
 template <std::size_t N>
 constexpr int StepPosition(const std::array<double, N>& steps, double value) {
-    int position = -1;
     for (std::size_t k = 0; k < N; ++k) {
-        position = steps[k] == value ? static_cast<int>(k) : position;
+        if (steps[k] == value) {
+            return static_cast<int>(k);
+        }
     }
-    return position;
+    return -1;
 }
 
 // ReflectanceTable rearranged so that the three step positions address the column pair
