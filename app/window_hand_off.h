@@ -4,15 +4,21 @@
 // manager's "open with" then adds the luminaires where the user is working, instead of starting
 // a second window over the first. The window listens on a local socket in the user's runtime
 // folder (XDG_RUNTIME_DIR, which only the user may enter); a later start with files connects,
-// hands over their paths and ends. Without that folder, or without a window answering, every
-// start opens its own window, as the program always did.
+// hands over their paths (see hand_off_message.h) and ends. Without that folder, or without a
+// window answering, every start opens its own window, as the program always did.
+//
+// The socket is the system's own local socket, watched by the window's event loop: the program
+// needs no networking library for it, which keeps every start as small as a window without it.
 
-#include <QLocalServer>
+#include "app/hand_off_message.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+class QSocketNotifier;
 
 namespace zorvel {
 
@@ -26,25 +32,24 @@ bool HandFilesToRunningWindow(const QStringList& files, const QString& socket, i
 
 // The running window's side: takes the files that later starts hand over, calling `take` with
 // each start's list. A socket left by a window that ended is replaced; a socket another living
-// window listens on is left to it.
+// window listens on is left to it. The socket goes with the server.
 class FileHandOffServer : public QObject {
-    Q_OBJECT
 public:
     FileHandOffServer(const QString& socket, std::function<void(const QStringList&)> take,
                       QObject* parent = nullptr);
+    ~FileHandOffServer() override;
+    FileHandOffServer(const FileHandOffServer&) = delete;
+    FileHandOffServer& operator=(const FileHandOffServer&) = delete;
 
-    bool listening() const { return server_.isListening(); }
+    bool listening() const { return listener_ >= 0; }
 
 private:
     void Accept();
 
-    QLocalServer server_;
+    QString socket_;
+    int listener_ = -1; // the listening socket's descriptor; -1 when not listening
+    QSocketNotifier* acceptNotifier_ = nullptr; // a child: tells when a start connects
     std::function<void(const QStringList&)> take_;
 };
-
-// The most a start may hand over, so that a stray client cannot make the window hold
-// unbounded data: files per start, and bytes of their paths in all.
-inline constexpr int MaxHandedFiles = 1000;
-inline constexpr qint64 MaxHandOffBytes = 1 << 20;
 
 } // namespace zorvel

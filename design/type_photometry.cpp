@@ -25,6 +25,30 @@ FindTypePhotometryFile(const std::filesystem::path& databaseFolder, const Catalo
     return kept.front(); // the EULUMDAT file before the IES one
 }
 
+TypePhotometry TypePhotometryOf(photometry::PhotometricData data) {
+    TypePhotometry result;
+    // The bundled tables were made by the flux code method; the direct ratios follow it.
+    result.prepared =
+        PrepareLuminairePhotometry(std::move(data), photometry::DirectRatioMethod::FluxCode);
+    if (result.prepared->data.intensity.empty()) {
+        result.prepared.reset();
+        return result;
+    }
+    const photometry::PhotometricData& prepared = result.prepared->data;
+    result.polarCurves = photometry::PolarCurvesOf(prepared);
+    const photometry::SpacingCriteria sc = photometry::SpacingCriterion(prepared);
+    if (sc.planeC0 > 0 && sc.planeC90 > 0) {
+        result.spacingCriterion = sc;
+    }
+    try {
+        result.ugrTable =
+            photometry::ComputeUgrTable(prepared, result.prepared->summary, UgrSpacingToHeight);
+    } catch (const std::exception&) {
+        // No luminous area or no light: the glare is not rated.
+    }
+    return result;
+}
+
 TypePhotometry LoadTypePhotometry(const std::filesystem::path& databaseFolder,
                                   const CatalogueRow& type) {
     TypePhotometry result;
@@ -32,36 +56,19 @@ TypePhotometry LoadTypePhotometry(const std::filesystem::path& databaseFolder,
     if (!path) {
         return result;
     }
-    result.fileName = path->filename().string();
+    const std::string fileName = path->filename().string();
     try {
-        // The bundled tables were made by the flux code method; the direct ratios follow it.
-        result.prepared = PrepareLuminairePhotometry(photometry::ReadPhotometricFile(*path),
-                                                     photometry::DirectRatioMethod::FluxCode);
+        result = TypePhotometryOf(photometry::ReadPhotometricFile(*path));
+        if (!result.prepared) {
+            result.problem = "В фотометрическом файле «" + fileName + "» нет распределения.";
+        }
     } catch (const photometry::PhotometryError& error) {
-        result.problem = "Фотометрический файл «" + result.fileName +
-                         "» не прочитан и не используется (" + error.russianReason() + ").";
+        result.problem = "Фотометрический файл «" + fileName + "» не прочитан и не используется (" +
+                         error.russianReason() + ").";
     } catch (const std::exception&) {
-        result.problem =
-            "Фотометрический файл «" + result.fileName + "» не прочитан и не используется.";
+        result.problem = "Фотометрический файл «" + fileName + "» не прочитан и не используется.";
     }
-    if (result.prepared && result.prepared->data.intensity.empty()) {
-        result.prepared.reset();
-        result.problem = "В фотометрическом файле «" + result.fileName + "» нет распределения.";
-    }
-    if (result.prepared) {
-        const photometry::PhotometricData& data = result.prepared->data;
-        result.polarCurves = photometry::PolarCurvesOf(data);
-        const photometry::SpacingCriteria sc = photometry::SpacingCriterion(data);
-        if (sc.planeC0 > 0 && sc.planeC90 > 0) {
-            result.spacingCriterion = sc;
-        }
-        try {
-            result.ugrTable =
-                photometry::ComputeUgrTable(data, result.prepared->summary, UgrSpacingToHeight);
-        } catch (const std::exception&) {
-            // No luminous area or no light: the glare is not rated.
-        }
-    }
+    result.fileName = fileName;
     return result;
 }
 

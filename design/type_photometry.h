@@ -35,6 +35,11 @@ struct TypePhotometry {
 std::optional<std::filesystem::path>
 FindTypePhotometryFile(const std::filesystem::path& databaseFolder, const CatalogueRow& type);
 
+// The photometry of a luminaire type whose file gave `data`: prepared, with its UGR table,
+// spacing criterion and polar curves, each left unset when the distribution does not give it.
+// `fileName` and `problem` are left empty.
+TypePhotometry TypePhotometryOf(photometry::PhotometricData data);
+
 // The photometry of `type` from the file FindTypePhotometryFile finds. No file: no photometry;
 // a file that cannot be read: no photometry and the reason, in Russian.
 TypePhotometry LoadTypePhotometry(const std::filesystem::path& databaseFolder,

@@ -1,10 +1,11 @@
 // Fuzzes AddLuminaireType on any catalogue: the import either adds the type, so that the
 // catalogue reads back as before plus the new entry and the previous bytes are kept as the
-// backup, or refuses and leaves every file of the database as it was.
+// backup, or refuses and leaves every file of the database as it was. The database lies in a
+// folder in memory, emptied for each input, so that its writes and flushes cost no disk work.
 #include "db/change/database_import.h"
 #include "db/files/catalogue.h"
 #include "db/files/database_error.h"
-#include "testsupport/temp_folder.h"
+#include "fuzz/memory_folder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -44,11 +45,16 @@ void Check(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const zorvel::test::TempFolder folder;
+    static const zorvel::fuzz::MemoryFolder folder;
+    folder.Clear();
     const std::string catalogue(reinterpret_cast<const char*>(data), size);
-    folder.write(zorvel::CatalogueFileName, catalogue);
-    folder.write("Dbase/A.TBL", "1");
-    const auto before = Snapshot(folder.path());
+    folder.Write(zorvel::CatalogueFileName, catalogue);
+    folder.Write("Dbase/A.TBL", "1");
+    // What the database holds now, as Snapshot gives it, known without reading it back.
+    const std::map<std::string, std::string> before = {
+        {(folder.path() / zorvel::CatalogueFileName).string(), catalogue},
+        {(folder.path() / "Dbase").string(), "<folder>"},
+        {(folder.path() / "Dbase/A.TBL").string(), "1"}};
     zorvel::LuminaireCatalogue old;
     bool readable = true;
     try {

@@ -89,12 +89,50 @@ double AverageIntensity(const PhotometricData& data, double gammaDegrees) {
     return sum / 360.0;
 }
 
+namespace {
+
+// Whether every plane holds one intensity per gamma and the gammas ascend strictly: then the
+// intensity of a plane at one of its own gammas is the stored value itself.
+bool IsWellFormed(const PhotometricData& data) {
+    if (data.planes.empty() || data.intensity.size() != data.planes.size()) {
+        return false;
+    }
+    for (std::size_t j = 1; j < data.gammas.size(); ++j) {
+        if (!(data.gammas[j] > data.gammas[j - 1])) {
+            return false;
+        }
+    }
+    return std::all_of(data.intensity.begin(), data.intensity.end(),
+                       [&data](const auto& row) { return row.size() == data.gammas.size(); });
+}
+
+} // namespace
+
 MeanCurve MeanCurveOf(const PhotometricData& data) {
     MeanCurve mean;
     mean.gammas = data.gammas;
     mean.intensity.reserve(data.gammas.size());
-    for (const double gamma : data.gammas) {
-        mean.intensity.push_back(AverageIntensity(data, gamma));
+    if (!IsWellFormed(data)) {
+        for (const double gamma : data.gammas) {
+            mean.intensity.push_back(AverageIntensity(data, gamma));
+        }
+        return mean;
+    }
+    // AverageIntensity at the stored gammas, read from the rows without searching for them:
+    // the same sums in the same order.
+    const std::vector<double>& planes = data.planes;
+    for (std::size_t j = 0; j < data.gammas.size(); ++j) {
+        if (planes.size() == 1) {
+            mean.intensity.push_back(data.intensity.front()[j]);
+            continue;
+        }
+        double sum = 0;
+        for (std::size_t i = 0; i < planes.size(); ++i) {
+            const double a = data.intensity[i][j];
+            const double b = data.intensity[(i + 1) % planes.size()][j];
+            sum += 0.5 * (a + b) * GapAfter(planes, i);
+        }
+        mean.intensity.push_back(sum / 360.0);
     }
     return mean;
 }

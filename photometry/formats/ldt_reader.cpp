@@ -48,8 +48,13 @@ public:
         }
     }
 
+    // A number; some files write a decimal comma, read as a point.
     double Number(const text::Bilingual& what) {
-        std::string text(TrimSpaces(Text(what)));
+        const std::string_view field = TrimSpaces(Text(what));
+        if (const std::optional<double> value = ParseFileNumber(field)) {
+            return *value; // nearly every field: no comma to look for
+        }
+        std::string text(field);
         std::replace(text.begin(), text.end(), ',', '.');
         const std::optional<double> value = ParseFileNumber(text);
         if (!value) {
@@ -278,11 +283,12 @@ PhotometricData ReadLdt(std::string_view bytes, const std::string& fileName) {
     std::vector<std::vector<double>> rows;
     rows.reserve(stored.count);
     bool anyLight = false;
+    const text::Bilingual intensityName{"luminous intensity", "сила света"}; // once, not per value
     for (std::size_t p = 0; p < stored.count; ++p) {
         std::vector<double> row;
         row.reserve(static_cast<std::size_t>(ng));
         for (int g = 0; g < ng; ++g) {
-            const double value = fields.Number({"luminous intensity", "сила света"});
+            const double value = fields.Number(intensityName);
             if (value < 0) {
                 fields.Fail({"luminous intensity is negative", "сила света отрицательна"});
             }

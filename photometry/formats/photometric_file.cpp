@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 namespace zorvel::photometry {
@@ -22,21 +23,31 @@ std::string LowerCase(std::string text) {
 }
 
 // The whole file, refusing one above MaxFileBytes before reading it (and while reading, should
-// it grow in between).
+// it grow in between). Read with the C library's plain calls: a stream's set-up would cost more
+// than reading a typical file.
 std::string ReadBounded(const std::filesystem::path& path, const std::string& name) {
-    std::ifstream in(path, std::ios::binary);
+#ifdef _WIN32
+    std::FILE* opened = _wfopen(path.c_str(), L"rb");
+#else
+    std::FILE* opened = std::fopen(path.c_str(), "rb");
+#endif
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(opened, &std::fclose);
     if (!in) {
         throw PhotometryError(name, 0, {"cannot open the file", "файл не открывается"});
     }
     std::string bytes;
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, in.get());
+        bytes.append(buffer, got);
         if (bytes.size() > MaxFileBytes) {
             throw PhotometryError(name, 0, FileTooLarge());
         }
+        if (got < sizeof buffer) {
+            break;
+        }
     }
-    if (in.bad()) {
+    if (std::ferror(in.get()) != 0) {
         throw PhotometryError(name, 0, {"cannot read the file", "файл не читается"});
     }
     return bytes;

@@ -28,14 +28,17 @@ std::vector<std::string_view> SplitLines(std::string_view bytes, const std::stri
     if (bytes.size() > MaxFileBytes) {
         throw PhotometryError(fileName, 0, FileTooLarge());
     }
+    // One search of the whole text for a NUL byte, rather than one per line.
+    const std::size_t nul = bytes.find('\0');
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end == std::string_view::npos) {
-            end = bytes.size();
+        // Lines are short: a plain loop finds their end sooner than a library search would.
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\n') {
+            ++end;
         }
+        const std::size_t next = end == bytes.size() ? end : end + 1;
         std::string_view line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
@@ -47,7 +50,7 @@ std::vector<std::string_view> SplitLines(std::string_view bytes, const std::stri
                 fileName, number,
                 {"line longer than " + most + " bytes", "строка длиннее " + most + " байт"});
         }
-        if (line.find('\0') != std::string_view::npos) {
+        if (nul >= start && nul < next) {
             throw PhotometryError(
                 fileName, number,
                 {"NUL byte: not a text file", "нулевой байт: это не текстовый файл"});
@@ -59,12 +62,16 @@ std::vector<std::string_view> SplitLines(std::string_view bytes, const std::stri
 }
 
 std::string_view TrimSpaces(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) {
-        return {};
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t begin = 0;
+    while (begin < text.size() && blank(text[begin])) {
+        ++begin;
     }
-    const std::size_t end = text.find_last_not_of(" \t");
-    return text.substr(begin, end - begin + 1);
+    std::size_t end = text.size();
+    while (end > begin && blank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
 }
 
 std::optional<double> ParseFileNumber(std::string_view text) {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace zorvel::text {
 namespace {
@@ -46,6 +50,47 @@ TEST(StrictNumber, ReadsOnlyWholeNumbers) {
         if (value) {
             EXPECT_DOUBLE_EQ(*value, *number.value) << "text: \"" << number.text << '"';
         }
+    }
+}
+
+// Plain decimals of up to 15 digits are read by a quicker way than the others; both give the
+// correctly rounded double, the one std::from_chars gives, to the last bit. The cases include
+// values that lie near a tie between two doubles, the largest and smallest digits the quicker
+// way takes, and the first texts it leaves to the general one.
+TEST(StrictNumber, PlainDecimalsExactlyAsTheGeneralReading) {
+    const char* const texts[] = {"0",
+                                 "-0",
+                                 "0.1",
+                                 "0.2",
+                                 "0.3",
+                                 "2.675",
+                                 "1.005",
+                                 "9007199254740.993",
+                                 "0.000000000000001",
+                                 "0.0000000000000001",
+                                 "999999999999999",
+                                 "9999999999999999",
+                                 "123456789012345",
+                                 "12345678901234.5",
+                                 "1234567890123456",
+                                 "0.123456789012345",
+                                 "-85.45",
+                                 "280.1",
+                                 "1e-7",
+                                 "4.35",
+                                 "5e-324",
+                                 "1.7976931348623157e308",
+                                 "179.999999",
+                                 "0.000001",
+                                 ".000000000000001"};
+    for (const char* text : texts) {
+        const std::string_view view(text);
+        double expected = 0;
+        std::from_chars(view.data(), view.data() + view.size(), expected);
+        const auto value = ParseStrictNumber(view);
+        ASSERT_TRUE(value.has_value()) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(expected))
+            << text;
     }
 }
 
