@@ -39,6 +39,11 @@ const Option& OptionOf(const Command& command, std::string_view name) {
     return *option;
 }
 
+// How many words an option's value is: one per word of its name in the usage ("L W H": 3).
+std::size_t ValueWords(const Option& option) {
+    return 1 + static_cast<std::size_t>(std::count(option.value.begin(), option.value.end(), ' '));
+}
+
 int PositionOperand(const Command& command, std::string_view word) {
     const auto position = text::ParsePositiveWhole(word);
     if (!position) {
@@ -166,16 +171,24 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         const auto equals = arg.find('=');
         const Option& option = OptionOf(command, arg.substr(0, equals));
         std::string_view value;
+        std::string joined;
         if (option.value.empty()) {
             if (equals != std::string_view::npos) {
                 throw UsageError(std::string(option.name) + " takes no value");
             }
         } else if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
+        } else if (i + ValueWords(option) < args.size()) {
+            // An option of several values ("--size L W H") takes that many words, joined.
+            joined = args[++i];
+            for (std::size_t word = 1; word < ValueWords(option); ++word) {
+                joined += ' ' + args[++i];
+            }
+            value = joined;
         } else {
-            throw UsageError(std::string(option.name) + " needs a value");
+            throw UsageError(std::string(option.name) + " needs " +
+                             (ValueWords(option) > 1 ? std::to_string(ValueWords(option)) + " values"
+                                                     : std::string("a value")));
         }
         option.apply(result, value);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dbtool/rank_arguments.h"
 #include "photometry/direct_ratio_method.h"
 
 #include <filesystem>
@@ -31,6 +32,7 @@ struct Arguments {
     double floorReflectance = 0.2; // cu --floor, effective floor cavity
     bool csv = false;              // cu, ugr --csv
     double ugrSpacing = 0.25;      // ugr --spacing, luminaire spacing over H
+    RankArguments rank;            // rank: the room
 };
 
 // The range accepted for --ratio: average to minimum illuminance, never below 1.

@@ -7,7 +7,7 @@ namespace zorvel::dbtool {
 std::span<const Command* const> CommandTable() {
     static const auto table = std::to_array<const Command*>(
         {&CheckCommand, &ListCommand, &ShowCommand, &ImportCommand, &RemoveCommand, &RenameCommand,
-         &CuCommand, &UgrCommand, &InitCommand, &HelpCommand, &VersionCommand});
+         &CuCommand, &UgrCommand, &RankCommand, &InitCommand, &HelpCommand, &VersionCommand});
     return table;
 }
 

@@ -63,6 +63,7 @@ extern const Command RemoveCommand;
 extern const Command RenameCommand;
 extern const Command CuCommand;
 extern const Command UgrCommand;
+extern const Command RankCommand;
 extern const Command InitCommand;
 extern const Command HelpCommand;
 extern const Command VersionCommand;
