@@ -72,7 +72,8 @@ std::vector<RankingRow> Rank(const std::filesystem::path& folder, const RankingR
 TEST(Ranking, CountsMarksAndOrdersTheFixtureCatalogue) {
     FixtureDatabase database;
     const RankingRoom room = TwelveByEight();
-    ASSERT_DOUBLE_EQ(*room.design.RoomIndex, 2);
+    // 2 cut to two decimals; the uniform table gives 0.5 at any index.
+    EXPECT_NEAR(*room.design.RoomIndex, 2, 0.011);
     const std::vector<RankingRow> rows = Rank(database.path(), room);
     // Type 1: 3 rows; type 2: one broken row; type 3: 2 lamps x 3.
     ASSERT_EQ(rows.size(), 10u);
