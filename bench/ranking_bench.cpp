@@ -12,6 +12,8 @@
 #include "dbtool/run.h"
 #include "ranking/ranking_run.h"
 
+#include <QGuiApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -58,10 +60,10 @@ void MakeCatalogue(const std::filesystem::path& samples, const std::filesystem::
         char name[32];
         std::snprintf(name, sizeof name, "Тип %04d", k + 1);
         std::ostringstream out, err;
-        const int status = dbtool::RunZorvelDb(
-            {"import", "--again", "--name", name, files[std::size_t(k) % files.size()].string(),
-             folder.string()},
-            environment, out, err);
+        const int status =
+            dbtool::RunZorvelDb({"import", "--again", "--name", name,
+                                 files[std::size_t(k) % files.size()].string(), folder.string()},
+                                environment, out, err);
         if (status != 0) {
             throw std::runtime_error("zorvel-db import: " + err.str());
         }
@@ -136,6 +138,10 @@ BENCHMARK(BM_FirstRowsCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
+    // The import draws each type's picture: fonts need a QGuiApplication, off screen here.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
     const std::filesystem::path samples =
         argc > 1 ? std::filesystem::path(argv[1])
@@ -147,10 +153,10 @@ int main(int argc, char** argv) {
     try {
         const auto started = std::chrono::steady_clock::now();
         MakeCatalogue(samples, DatabaseFolder());
-        std::cerr << "catalogue of " << GeneratedTypes << " imported types made in "
-                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - started)
-                         .count()
-                  << " s\n";
+        std::cerr
+            << "catalogue of " << GeneratedTypes << " imported types made in "
+            << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+            << " s\n";
         benchmark::RunSpecifiedBenchmarks();
     } catch (const std::exception& error) {
         std::cerr << "ranking_bench: " << error.what() << '\n';

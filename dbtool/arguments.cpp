@@ -187,8 +187,9 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             value = joined;
         } else {
             throw UsageError(std::string(option.name) + " needs " +
-                             (ValueWords(option) > 1 ? std::to_string(ValueWords(option)) + " values"
-                                                     : std::string("a value")));
+                             (ValueWords(option) > 1
+                                  ? std::to_string(ValueWords(option)) + " values"
+                                  : std::string("a value")));
         }
         option.apply(result, value);
     }

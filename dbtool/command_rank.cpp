@@ -87,8 +87,8 @@ const Option RankOptions[] = {
     {"--room-type", "N", "the room type's position in the program's list, 1 to 14",
      [](Arguments& arguments, std::string_view value) {
          arguments.rank.roomTypePosition =
-             static_cast<int>(NumberOption("--room-type", value, 1,
-                                           static_cast<double>(RoomTypeNorms.size()))) -
+             static_cast<int>(
+                 NumberOption("--room-type", value, 1, static_cast<double>(RoomTypeNorms.size()))) -
              1;
          if (std::to_string(arguments.rank.roomTypePosition + 1) != value) {
              throw UsageError("--room-type: " + Quoted(value) + " is not a whole number");
@@ -128,8 +128,8 @@ ranking::RankingRoom RoomOf(const RankArguments& rank) {
     }
     design.SetReflectances({rank.reflectances[0], rank.reflectances[1], rank.reflectances[2]});
     const NormChoice norms = design.ChooseNormSystem(rank.european ? EuropeanNorms : RussianNorms);
-    design.SetSafetyFactor(ParseNumber(
-        SafetyFactorChoices[static_cast<std::size_t>(norms.safetyFactorPosition)]));
+    design.SetSafetyFactor(
+        ParseNumber(SafetyFactorChoices[static_cast<std::size_t>(norms.safetyFactorPosition)]));
     room.roomTypePosition = rank.roomTypePosition;
     design.ChooseRoomType(rank.roomTypePosition);
     if (rank.lux) {
@@ -253,11 +253,10 @@ void WriteText(std::ostream& out, const std::vector<ranking::RankingRow>& rows, 
     for (const ranking::RankingRow& row : rows) {
         const RowFigures f = FiguresOf(row);
         std::string line = std::to_string(++rank) + ". " + MarkWord(row.mark) + " | " +
-                           std::to_string(row.typePosition + 1) + ". " +
-                           TerminalText(row.typeName);
+                           std::to_string(row.typePosition + 1) + ". " + TerminalText(row.typeName);
         if (row.lampsPerLuminaire > 0) {
-            line += " | " + std::to_string(row.lampsPerLuminaire) + " x " +
-                    TerminalText(row.lampName);
+            line +=
+                " | " + std::to_string(row.lampsPerLuminaire) + " x " + TerminalText(row.lampName);
         }
         if (!f.count.empty()) {
             line += " | " + f.count;

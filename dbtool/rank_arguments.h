@@ -7,8 +7,8 @@ namespace zorvel::dbtool {
 
 // What `zorvel-db rank` is told of the room; unset values take the main window's defaults.
 struct RankArguments {
-    std::optional<std::array<double, 3>> size; // --size: length, width, height, m
-    double plane = 0.8;                        // --plane: working plane above the floor, m
+    std::optional<std::array<double, 3>> size;         // --size: length, width, height, m
+    double plane = 0.8;                                // --plane: working plane above the floor, m
     std::array<double, 3> reflectances{0.7, 0.5, 0.3}; // --reflect: ceiling, walls, floor
     std::optional<double> lux;                         // --lux: required illuminance
     bool european = false;                             // --norms en

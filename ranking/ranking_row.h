@@ -48,8 +48,8 @@ enum class Mark {
 };
 
 struct RankingRow {
-    int typePosition = 0; // in the catalogue, from 0
-    std::string typeName; // UTF-8, the catalogue's DisplayName
+    int typePosition = 0;  // in the catalogue, from 0
+    std::string typeName;  // UTF-8, the catalogue's DisplayName
     int lampPosition = -1; // in the type's lamp list, from 0; -1 for a broken type's row
     std::string lampName;
     double lampFlux = 0;       // lm

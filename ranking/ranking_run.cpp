@@ -16,7 +16,7 @@ RankingRun::RankingRun(RankingRequest request, std::shared_ptr<PhotometryStore> 
     }
     // No more workers than types; a worker with nothing to do would only come and go.
     threads = std::min<unsigned>(threads, std::max<std::size_t>(1, request_.catalogue.size()));
-    store_->BeginRound();
+    store_->BeginRound(request_.databaseFolder);
     workersLeft_ = static_cast<int>(threads);
     workers_.reserve(threads);
     for (unsigned k = 0; k < threads; ++k) {

@@ -15,12 +15,10 @@ namespace detail {
 
 // Stands for any field in an aggregate initialiser: counts how many fields a record has.
 struct AnyField {
-    template <class T>
-    operator T() const; // never defined: used only where nothing is evaluated
+    template <class T> operator T() const; // never defined: used only where nothing is evaluated
 };
 
-template <class T, class... Fields>
-constexpr std::size_t FieldCount() {
+template <class T, class... Fields> constexpr std::size_t FieldCount() {
     if constexpr (requires { T{Fields{}..., AnyField{}}; }) {
         return FieldCount<T, Fields..., AnyField>();
     } else {
@@ -28,8 +26,7 @@ constexpr std::size_t FieldCount() {
     }
 }
 
-template <class F, class Field>
-void VisitIfVerdict(F& visit, Field& field) {
+template <class F, class Field> void VisitIfVerdict(F& visit, Field& field) {
     if constexpr (std::is_same_v<std::remove_cvref_t<Field>, design::NormVerdict>) {
         visit(field);
     }
@@ -40,8 +37,7 @@ void VisitIfVerdict(F& visit, Field& field) {
 // Calls `visit(const design::NormVerdict&)` for each verdict field of `verdicts` (a record of
 // plain fields, as design::RoomVerdicts), in field order; fields of other kinds are passed
 // over.
-template <class Record, class F>
-void ForEachVerdict(const Record& verdicts, F&& visit) {
+template <class Record, class F> void ForEachVerdict(const Record& verdicts, F&& visit) {
     constexpr std::size_t count = detail::FieldCount<Record>();
     static_assert(count >= 1 && count <= 16, "a record of 1 to 16 verdicts");
     const auto each = [&](const auto&... field) { (detail::VisitIfVerdict(visit, field), ...); };

@@ -52,7 +52,8 @@ void OpenRankingWindow(Zorvel& window, QWidget* owner) {
     if (QWidget* focused = window.focusWidget()) {
         LeaveControl(focused);
     }
-    ranking::RankingRequest request{window.database().folder, window.catalogue(),
+    ranking::RankingRequest request{window.database().folder,
+                                    window.catalogue(),
                                     {window.design(), window.controls().Appname->currentIndex()}};
     std::unique_ptr<ranking::RankingRow> chosen;
     RankingWindow ranking(owner != nullptr ? owner : &window, std::move(request),

@@ -28,8 +28,8 @@ constexpr double RowHeight = 0.19;
 constexpr double Bottom = SheetHeight - 0.8;
 
 // Where each column starts, inches from Left; the last column runs to Right.
-constexpr std::array<double, RankingColumnCount> ColumnStarts{0.0,  1.85, 3.1,  3.55, 3.95, 4.5,
-                                                              4.9,  5.3,  5.75, 6.15, 6.55};
+constexpr std::array<double, RankingColumnCount> ColumnStarts{0.0, 1.85, 3.1,  3.55, 3.95, 4.5,
+                                                              4.9, 5.3,  5.75, 6.15, 6.55};
 
 // Page inches on the printer's painter, whose coordinates start at its printable area.
 class SheetPainter {
@@ -105,10 +105,10 @@ double HeadingOfSheet(SheetPainter& sheet, const RankingSheetFacts& facts, int p
     sheet.Text(Left, y, 9, NormsLine(facts));
     y += 0.3;
     for (int c = 0; c < RankingColumnCount; ++c) {
-        sheet.Text(Left + ColumnStarts[static_cast<std::size_t>(c)], y, 7,
-                   Text(RankingHeading(static_cast<RankingColumn>(c),
-                                       facts.room.design.NormSystem)),
-                   true);
+        sheet.Text(
+            Left + ColumnStarts[static_cast<std::size_t>(c)], y, 7,
+            Text(RankingHeading(static_cast<RankingColumn>(c), facts.room.design.NormSystem)),
+            true);
     }
     y += RowHeight;
     sheet.Line(Left, y, Right, y);
@@ -142,8 +142,7 @@ bool DrawRankingSheets(PrinterDevice& printer, const RankingSheetFacts& facts,
              ++k) {
             for (int c = 0; c < RankingColumnCount; ++c) {
                 const auto at = static_cast<std::size_t>(c);
-                const double end =
-                    c + 1 < RankingColumnCount ? ColumnStarts[at + 1] : Right - Left;
+                const double end = c + 1 < RankingColumnCount ? ColumnStarts[at + 1] : Right - Left;
                 sheet.Text(Left + ColumnStarts[at], y, 7,
                            Fitted(Text(RankingCell(*rows[k], static_cast<RankingColumn>(c),
                                                    facts.decimalSeparator)),
@@ -215,8 +214,7 @@ std::string RankingCsv(const RankingSheetFacts& facts,
             const auto column = static_cast<RankingColumn>(c);
             const std::string cell = RankingCell(*row, column, facts.decimalSeparator);
             const bool text = column == RankingColumn::Type || column == RankingColumn::Lamps ||
-                              column == RankingColumn::Arrangement ||
-                              column == RankingColumn::Mark;
+                              column == RankingColumn::Arrangement || column == RankingColumn::Mark;
             csv += text ? quoted(cell) : cell;
             csv += separator;
         }

@@ -66,10 +66,10 @@ std::string RankingCell(const ranking::RankingRow& row, RankingColumn column,
                              std::to_string(d->arrangement.perRow)
                        : std::string();
     case RankingColumn::Illuminance:
-        return laidOut ? ShortDecimals(d->placedIlluminance,
-                                       std::fabs(d->placedIlluminance) < 10 ? 1 : 0,
-                                       decimalSeparator)
-                       : std::string();
+        return laidOut
+                   ? ShortDecimals(d->placedIlluminance,
+                                   std::fabs(d->placedIlluminance) < 10 ? 1 : 0, decimalSeparator)
+                   : std::string();
     case RankingColumn::Uniformity:
         return d != nullptr && d->pointCheck
                    ? FixedDecimals(d->pointCheck->uniformity, 2, decimalSeparator)

@@ -171,9 +171,8 @@ void RankingWindow::BuildControls() {
     table_->setColumnWidth(static_cast<int>(RankingColumn::Lamps), Twips(2600));
     for (int c = static_cast<int>(RankingColumn::Count); c < static_cast<int>(RankingColumn::Mark);
          ++c) {
-        table_->setColumnWidth(c, Twips(c == static_cast<int>(RankingColumn::WattsPer100Lux)
-                                            ? 1500
-                                            : 900));
+        table_->setColumnWidth(
+            c, Twips(c == static_cast<int>(RankingColumn::WattsPer100Lux) ? 1500 : 900));
     }
     table_->setMinimumSize(Twips(15600), Twips(5400));
     table_->installEventFilter(new EnterChooses(table_, [this] { ChooseCurrentRow(); }));
@@ -285,8 +284,8 @@ void RankingWindow::ShowDetailOfCurrentRow() {
         return;
     }
     const ranking::RankingRow& row = model_->Row(current.row());
-    detail_->setText(Text(row.typeName + ", " + RankingCell(row, RankingColumn::Lamps, {}) +
-                          ": " + RankingDetail(row)));
+    detail_->setText(Text(row.typeName + ", " + RankingCell(row, RankingColumn::Lamps, {}) + ": " +
+                          RankingDetail(row)));
 }
 
 void RankingWindow::ChooseCurrentRow() {
@@ -305,7 +304,7 @@ void RankingWindow::ChooseCurrentRow() {
 }
 
 static std::vector<const ranking::RankingRow*> ShownRows(const RankingFilterModel& shown,
-                                                  const RankingTableModel& model) {
+                                                         const RankingTableModel& model) {
     std::vector<const ranking::RankingRow*> rows;
     for (int k = 0; k < shown.rowCount(); ++k) {
         rows.push_back(&model.Row(shown.mapToSource(shown.index(k, 0)).row()));

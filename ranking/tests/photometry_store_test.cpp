@@ -56,6 +56,29 @@ TEST(PhotometryStore, ATypeWithoutAFileHasNoPhotometryAndABrokenFileSaysWhy) {
     EXPECT_FALSE(bad->problem.empty());
 }
 
+TEST(PhotometryStore, FindsTheFilesOfTheRoundsListingAsTheDatabaseWould) {
+    test::TempFolder folder;
+    const std::string ldt = BundledLdt();
+    folder.write("Dbase/lower.ldt", ldt);                   // another letter case than the table's
+    folder.write("Dbase/BOTH.IES", "IESNA:LM-63-2002\r\n"); // after the EULUMDAT file
+    folder.write("Dbase/BOTH.LDT", ldt);
+    folder.write("Dbase/BROKEN.IES", "IESNA:LM-63-2002\r\n");
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed);
+        PhotometryStore store;
+        store.BeginRound(listed ? folder.path() : std::filesystem::path());
+        for (const char* table : {"LOWER.TBL", "BOTH.TBL", "BROKEN.TBL", "NONE.TBL"}) {
+            SCOPED_TRACE(table);
+            const design::TypePhotometry direct =
+                design::LoadTypePhotometry(folder.path(), Type(table));
+            const auto kept = store.For(folder.path(), Type(table));
+            EXPECT_EQ(kept->fileName, direct.fileName);
+            EXPECT_EQ(kept->prepared.has_value(), direct.prepared.has_value());
+            EXPECT_EQ(kept->problem, direct.problem);
+        }
+    }
+}
+
 TEST(PhotometryStore, PruneForgetsWhatTheLastRoundDidNotAskFor) {
     test::TempFolder folder;
     const std::string ldt = BundledLdt();

@@ -172,8 +172,8 @@ TEST(Ranking, EachRowIsTheDesignWindowsDesignOfTheMainWindowsCount) {
         LightingDesign design = room.design;
         design.SetLampsPerLuminaire(row.lampsPerLuminaire);
         const Lamp& lamp = lamps[static_cast<std::size_t>(row.lampPosition)];
-        const auto count = CalcLuminaireCount(design, table, type.AvgToMinRatio, lamp.LampFlux,
-                                              nullptr);
+        const auto count =
+            CalcLuminaireCount(design, table, type.AvgToMinRatio, lamp.LampFlux, nullptr);
         ASSERT_TRUE(count.has_value());
         EXPECT_EQ(row.count, count->LuminaireCount);
         const design::DesignView view = design::ComputeDesignView(
@@ -193,8 +193,8 @@ TEST(Ranking, EachRowIsTheDesignWindowsDesignOfTheMainWindowsCount) {
         // The mark: Meets exactly when no verdict is NotMet or NotRated.
         const design::RoomVerdicts& v = view.room.verdicts;
         const auto is = [&](design::NormVerdict verdict) {
-            return v.illuminance == verdict || v.uniformity == verdict ||
-                   v.avgToMin == verdict || v.glare == verdict;
+            return v.illuminance == verdict || v.uniformity == verdict || v.avgToMin == verdict ||
+                   v.glare == verdict;
         };
         const Mark expected = is(design::NormVerdict::NotMet)     ? Mark::Fails
                               : is(design::NormVerdict::NotRated) ? Mark::Unchecked

@@ -143,9 +143,10 @@ class RankingWindowTest : public QObject {
     }
 
     // A ranking window over the main window for its room, not shown.
-    std::unique_ptr<RankingWindow> Ranking(std::function<void(const ranking::RankingRow&)> choose =
-                                               {}) {
-        ranking::RankingRequest request{window_->database().folder, window_->catalogue(),
+    std::unique_ptr<RankingWindow>
+    Ranking(std::function<void(const ranking::RankingRow&)> choose = {}) {
+        ranking::RankingRequest request{window_->database().folder,
+                                        window_->catalogue(),
                                         {window_->design(), c().Appname->currentIndex()}};
         return std::make_unique<RankingWindow>(window_.get(), std::move(request),
                                                std::make_shared<ranking::PhotometryStore>(),
@@ -176,8 +177,8 @@ private slots:
                 QCOMPARE(ranking.Model().rowCount(), 63);
                 const std::vector<ranking::RankingRow> rows = ShownRows(ranking);
                 QVERIFY(std::is_sorted(rows.begin(), rows.end(), ranking::RanksBefore));
-                QVERIFY(!ranking.findChild<QPushButton*>(QStringLiteral("RankingStop"))
-                             ->isEnabled());
+                QVERIFY(
+                    !ranking.findChild<QPushButton*>(QStringLiteral("RankingStop"))->isEnabled());
             });
         QVERIFY(seen);
         QVERIFY(window_->findChildren<RankingWindow*>().isEmpty());
