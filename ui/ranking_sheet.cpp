@@ -21,15 +21,15 @@ namespace zorvel {
 
 namespace {
 
-constexpr double Left = 0.6; // inches from the sheet's left edge, as are the columns
-constexpr double Right = SheetWidth - 0.6;
-constexpr double Top = 0.8;
-constexpr double RowHeight = 0.19;
-constexpr double Bottom = SheetHeight - 0.8;
+constexpr double TableLeft = 0.6; // inches from the sheet's left edge, as are the columns
+constexpr double TableRight = SheetWidth - 0.6;
+constexpr double TableTop = 0.8;
+constexpr double TableRowHeight = 0.19;
+constexpr double TableBottom = SheetHeight - 0.8;
 
-// Where each column starts, inches from Left; the last column runs to Right.
-constexpr std::array<double, RankingColumnCount> ColumnStarts{0.0, 1.85, 3.1,  3.55, 3.95, 4.5,
-                                                              4.9, 5.3,  5.75, 6.15, 6.55};
+// Where each column starts, inches from TableLeft; the last column runs to TableRight.
+constexpr std::array<double, RankingColumnCount> TableColumnStarts{0.0, 1.85, 3.1,  3.55, 3.95, 4.5,
+                                                                   4.9, 5.3,  5.75, 6.15, 6.55};
 
 // Page inches on the printer's painter, whose coordinates start at its printable area.
 class SheetPainter {
@@ -93,25 +93,26 @@ QString Fitted(const QString& text, double width) {
 }
 
 double HeadingOfSheet(SheetPainter& sheet, const RankingSheetFacts& facts, int page, int pages) {
-    sheet.Picture(ProgramIconPixmap(), Left, Top, 0.4, 0.4);
-    sheet.Text(Left + 0.55, Top - 0.02, 18, QStringLiteral("Подбор светильника"));
-    sheet.Text(Left + 0.55, Top + 0.3, 9, QStringLiteral("Zorvel™, версия 2.92c"));
-    sheet.Text(Right - 1.0, Top + 0.3, 9, QStringLiteral("Лист %1 из %2").arg(page).arg(pages));
-    double y = Top + 0.55;
-    sheet.Line(Left, y, Right, y);
+    sheet.Picture(ProgramIconPixmap(), TableLeft, TableTop, 0.4, 0.4);
+    sheet.Text(TableLeft + 0.55, TableTop - 0.02, 18, QStringLiteral("Подбор светильника"));
+    sheet.Text(TableLeft + 0.55, TableTop + 0.3, 9, QStringLiteral("Zorvel™, версия 2.92c"));
+    sheet.Text(TableRight - 1.0, TableTop + 0.3, 9,
+               QStringLiteral("Лист %1 из %2").arg(page).arg(pages));
+    double y = TableTop + 0.55;
+    sheet.Line(TableLeft, y, TableRight, y);
     y += 0.1;
-    sheet.Text(Left, y, 9, RoomLine(facts));
+    sheet.Text(TableLeft, y, 9, RoomLine(facts));
     y += 0.2;
-    sheet.Text(Left, y, 9, NormsLine(facts));
+    sheet.Text(TableLeft, y, 9, NormsLine(facts));
     y += 0.3;
     for (int c = 0; c < RankingColumnCount; ++c) {
         sheet.Text(
-            Left + ColumnStarts[static_cast<std::size_t>(c)], y, 7,
+            TableLeft + TableColumnStarts[static_cast<std::size_t>(c)], y, 7,
             Text(RankingHeading(static_cast<RankingColumn>(c), facts.room.design.NormSystem)),
             true);
     }
-    y += RowHeight;
-    sheet.Line(Left, y, Right, y);
+    y += TableRowHeight;
+    sheet.Line(TableLeft, y, TableRight, y);
     return y + 0.04;
 }
 
@@ -129,8 +130,9 @@ bool DrawRankingSheets(PrinterDevice& printer, const RankingSheetFacts& facts,
     }
     SheetPainter sheet(painter, printer);
     // The rows a sheet holds under its heading.
-    const double firstRow = Top + 1.48;
-    const auto perSheet = std::max<std::size_t>(1, std::size_t((Bottom - firstRow) / RowHeight));
+    const double firstRow = TableTop + 1.48;
+    const auto perSheet =
+        std::max<std::size_t>(1, std::size_t((TableBottom - firstRow) / TableRowHeight));
     const std::size_t pages = std::max<std::size_t>(1, (rows.size() + perSheet - 1) / perSheet);
     for (std::size_t page = 0; page < pages; ++page) {
         if (page > 0 && (paged == nullptr || !paged->newPage())) {
@@ -142,13 +144,14 @@ bool DrawRankingSheets(PrinterDevice& printer, const RankingSheetFacts& facts,
              ++k) {
             for (int c = 0; c < RankingColumnCount; ++c) {
                 const auto at = static_cast<std::size_t>(c);
-                const double end = c + 1 < RankingColumnCount ? ColumnStarts[at + 1] : Right - Left;
-                sheet.Text(Left + ColumnStarts[at], y, 7,
+                const double end =
+                    c + 1 < RankingColumnCount ? TableColumnStarts[at + 1] : TableRight - TableLeft;
+                sheet.Text(TableLeft + TableColumnStarts[at], y, 7,
                            Fitted(Text(RankingCell(*rows[k], static_cast<RankingColumn>(c),
                                                    facts.decimalSeparator)),
-                                  end - ColumnStarts[at] - 0.05));
+                                  end - TableColumnStarts[at] - 0.05));
             }
-            y += RowHeight;
+            y += TableRowHeight;
         }
     }
     return painter.end() && printer.DocumentSucceeded();
