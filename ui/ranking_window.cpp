@@ -264,11 +264,11 @@ void RankingWindow::TakeFinishedRows() {
     stop_->setEnabled(false);
     const double seconds = double(QDateTime::currentMSecsSinceEpoch() - startedAt_) / 1000;
     const QString rows = QString::number(model_->rowCount());
-    status_->setText(
-        run_->Stopped()
-            ? QStringLiteral("Остановлено: %1 вариантов").arg(rows)
-            : QStringLiteral("Готово: %1 вариантов за %2 с")
-                  .arg(rows, Text(ShortDecimals(seconds, 1, RegionalDecimalSeparator()))));
+    status_->setText(run_->Stopped()
+                         ? QStringLiteral("Остановлено: %1 вариантов").arg(rows)
+                         : QStringLiteral("Готово: %1 вариантов за %2 с")
+                               .arg(rows, Text(ShortDecimals(seconds, seconds < 1 ? 2 : 1,
+                                                             RegionalDecimalSeparator()))));
 }
 
 void RankingWindow::StopWork() {
