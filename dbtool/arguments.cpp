@@ -40,6 +40,11 @@ const Option& OptionOf(const Command& command, std::string_view name) {
     return *option;
 }
 
+// How many words an option's value is: one per word of its name in the usage ("L W H": 3).
+std::size_t ValueWords(const Option& option) {
+    return 1 + static_cast<std::size_t>(std::count(option.value.begin(), option.value.end(), ' '));
+}
+
 int PositionOperand(const Command& command, std::string_view word) {
     const auto position = text::ParsePositiveWhole(word);
     if (!position) {
@@ -176,29 +181,39 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         const auto equals = arg.find('=');
         const Option& option = OptionOf(command, arg.substr(0, equals));
         std::string_view value;
+        std::string joined;
         if (option.value.empty()) {
             if (equals != std::string_view::npos) {
                 throw UsageError(Fill(Tr("%1 takes no value"), {std::string(option.name)}));
             }
-        } else if (option.words > 1) {
-            // A value of several words: the first may follow "=", the rest are the next words.
-            std::string words(equals != std::string_view::npos ? arg.substr(equals + 1) : "");
-            int taken = equals != std::string_view::npos ? 1 : 0;
-            for (; taken < option.words && i + 1 < args.size(); ++taken) {
-                words += (words.empty() ? "" : " ") + args[++i];
+        } else if (equals != std::string_view::npos && ValueWords(option) > 1 &&
+                   arg.find(',', equals) == std::string_view::npos) {
+            // "--size=L W H": the first value after "=", the others as the next words.
+            joined = arg.substr(equals + 1);
+            for (std::size_t word = 1; word < ValueWords(option); ++word) {
+                if (i + 1 >= args.size()) {
+                    throw UsageError(
+                        Fill(Tr("%1 needs %2 values"),
+                             {std::string(option.name), std::to_string(ValueWords(option))}));
+                }
+                joined += ' ' + args[++i];
             }
-            if (taken < option.words) {
-                throw UsageError(std::string(option.name) + " needs " +
-                                 std::to_string(option.words) + " values");
-            }
-            option.apply(result, words);
-            continue;
+            value = joined;
         } else if (equals != std::string_view::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
+            value = arg.substr(equals + 1); // one word, or "--size=12,8,3.2"
+        } else if (i + ValueWords(option) < args.size()) {
+            // An option of several values ("--size L W H") takes that many words, joined.
+            joined = args[++i];
+            for (std::size_t word = 1; word < ValueWords(option); ++word) {
+                joined += ' ' + args[++i];
+            }
+            value = joined;
         } else {
-            throw UsageError(Fill(Tr("%1 needs a value"), {std::string(option.name)}));
+            throw UsageError(
+                ValueWords(option) > 1
+                    ? Fill(Tr("%1 needs %2 values"),
+                           {std::string(option.name), std::to_string(ValueWords(option))})
+                    : Fill(Tr("%1 needs a value"), {std::string(option.name)}));
         }
         option.apply(result, value);
     }

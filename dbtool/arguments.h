@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dbtool/rank_arguments.h"
 #include "photometry/direct_ratio_method.h"
 
 #include <filesystem>
@@ -48,6 +49,7 @@ struct Arguments {
     bool csv = false;              // cu, ugr --csv
     double ugrSpacing = 0.25;      // ugr --spacing, luminaire spacing over H
     RoomArguments room;            // room
+    RankArguments rank;            // rank: the room
 };
 
 // The range accepted for --ratio: average to minimum illuminance, never below 1.

@@ -163,8 +163,8 @@ int RunImport(const CommandContext& context) {
         if (file.added) {
             PrintAdded(context, database.folder, file.photometricFile, *file.added);
             added.push_back(text::PathText(file.photometricFile) + ": " +
-                            Fill(Tr("type %1 %2"),
-                                 {std::to_string(file.added->position.Number()), file.added->displayName}));
+                            Fill(Tr("type %1 %2"), {std::to_string(file.added->position.Number()),
+                                                    file.added->displayName}));
         } else if (single || file.cause == importer::RefusalCause::Database) {
             throw AdvisedRefusal(file);
         } else {

@@ -63,8 +63,7 @@ const Option RoomOptions[] = {
          arguments.room.length = sides[0];
          arguments.room.width = sides[1];
          arguments.room.height = sides[2];
-     },
-     3},
+     }},
     {"--plane", "P", "the working plane's height, m (default 0.8)",
      [](Arguments& arguments, std::string_view value) {
          arguments.room.plane = NumberOption("--plane", value, 0, MaxRoomSide);

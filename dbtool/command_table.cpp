@@ -7,7 +7,8 @@ namespace zorvel::dbtool {
 std::span<const Command* const> CommandTable() {
     static const auto table = std::to_array<const Command*>(
         {&CheckCommand, &ListCommand, &ShowCommand, &ImportCommand, &RemoveCommand, &RenameCommand,
-         &CuCommand, &UgrCommand, &RoomCommand, &InitCommand, &HelpCommand, &VersionCommand});
+         &CuCommand, &UgrCommand, &RoomCommand, &RankCommand, &InitCommand, &HelpCommand,
+         &VersionCommand});
     return table;
 }
 

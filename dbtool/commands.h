@@ -59,8 +59,6 @@ struct Option {
     std::string_view help;  // the usage's description, lines separated by "\n"
     // Checks the value and stores it; throws UsageError for a value that does not fit.
     void (*apply)(Arguments& arguments, std::string_view value);
-    // The words the value takes ("--size L W H": 3); they reach `apply` joined by blanks.
-    int words = 1;
 };
 
 // One command of zorvel-db, everything about it in one place: the word that names it, what it
@@ -85,6 +83,7 @@ extern const Command RenameCommand;
 extern const Command CuCommand;
 extern const Command UgrCommand;
 extern const Command RoomCommand;
+extern const Command RankCommand;
 extern const Command InitCommand;
 extern const Command HelpCommand;
 extern const Command VersionCommand;

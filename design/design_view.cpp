@@ -9,7 +9,8 @@
 namespace zorvel::design {
 
 DesignView ComputeDesignView(const LastCalculation& calculation,
-                             std::shared_ptr<const TypePhotometry> photometry) {
+                             std::shared_ptr<const TypePhotometry> photometry,
+                             const roomlight::RoomModel* roomModel) {
     DesignView view{calculation, std::move(photometry), {}, {}};
     const LastCalculation& c = view.calculation;
     const TypePhotometry& typePhotometry = *view.photometry;
@@ -39,10 +40,14 @@ DesignView ComputeDesignView(const LastCalculation& calculation,
         input.arrangement = Arrangement{1, 1}; // one, not the pair a long room would take
     }
     // The room's light model is made once, for the design and every count the proposal tries.
-    std::optional<roomlight::RoomModel> roomModel;
+    std::optional<roomlight::RoomModel> ownModel;
     if (prepared != nullptr) {
-        roomModel = RoomModelFor(c.design);
-        input.roomModel = roomModel ? &*roomModel : nullptr;
+        if (roomModel != nullptr) {
+            input.roomModel = roomModel; // the design checks that it is this room's
+        } else {
+            ownModel = RoomModelFor(c.design);
+            input.roomModel = ownModel ? &*ownModel : nullptr;
+        }
     }
     view.room = ComputeRoomDesign(input);
     if (const std::optional<Proposal> proposal = ProposeFewestLuminaires(input, view.room)) {

@@ -48,8 +48,11 @@ struct DesignView {
 
 // The design of `calculation` with `photometry`: the lamp's wattage from the photometric
 // file's lamp set at the lamp's list position (none when the file has no such set or gives no
-// power), the glare from the type's UGR table.
+// power), the glare from the type's UGR table. `roomModel`: the room's light model made
+// beforehand (RoomModelFor of the calculation's design), for many designs in one room; null or
+// made for another room: made here.
 DesignView ComputeDesignView(const LastCalculation& calculation,
-                             std::shared_ptr<const TypePhotometry> photometry);
+                             std::shared_ptr<const TypePhotometry> photometry,
+                             const roomlight::RoomModel* roomModel = nullptr);
 
 } // namespace zorvel::design

@@ -66,13 +66,22 @@ NormVerdict JudgeModelling(double ratio, std::optional<RatioRange> range) {
 }
 
 bool RoomVerdicts::EveryLimitMet() const {
-    for (const NormVerdict verdict :
-         {illuminance, uniformity, glare, walls, worstWall, ceiling, cylindrical}) {
-        if (verdict == NormVerdict::NotMet) {
+    for (const LimitVerdict& limit : LimitVerdicts(*this)) {
+        if (limit.verdict == NormVerdict::NotMet) {
             return false;
         }
     }
     return true;
+}
+
+std::array<LimitVerdict, 7> LimitVerdicts(const RoomVerdicts& verdicts) {
+    return {{{LimitedFigure::Illuminance, verdicts.illuminance},
+             {LimitedFigure::Uniformity, verdicts.uniformity},
+             {LimitedFigure::Glare, verdicts.glare},
+             {LimitedFigure::Walls, verdicts.walls},
+             {LimitedFigure::WorstWall, verdicts.worstWall},
+             {LimitedFigure::Ceiling, verdicts.ceiling},
+             {LimitedFigure::Cylindrical, verdicts.cylindrical}}};
 }
 
 } // namespace zorvel::design

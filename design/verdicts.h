@@ -4,6 +4,7 @@
 #include "design/room_limits.h"
 #include "photometry/room_ugr.h"
 
+#include <array>
 #include <optional>
 
 namespace zorvel::design {
@@ -70,5 +71,25 @@ struct RoomVerdicts {
     // count.
     bool EveryLimitMet() const;
 };
+
+// The figures a room's limits apply to.
+enum class LimitedFigure {
+    Illuminance,
+    Uniformity,
+    Glare,
+    Walls,
+    WorstWall,
+    Ceiling,
+    Cylindrical,
+};
+
+struct LimitVerdict {
+    LimitedFigure figure;
+    NormVerdict verdict;
+};
+
+// Every verdict of `verdicts` that judges a limit, in the order the window shows them: what
+// "meets every limit" counts.
+std::array<LimitVerdict, 7> LimitVerdicts(const RoomVerdicts& verdicts);
 
 } // namespace zorvel::design

@@ -15,6 +15,7 @@
 #include "widgets/twips.h"
 #include "widgets/window_font.h"
 #include "widgets/window_placement.h"
+#include <algorithm>
 #include <filesystem>
 
 #include <QHBoxLayout>
@@ -140,6 +141,19 @@ QPushButton* DesignWindow::AddButton(const QString& caption, const QString& name
     EnterPressesButton(button);
     buttons_->addWidget(button);
     return button;
+}
+
+void DesignWindow::OfferChoiceOfLuminaire(std::function<void()> open) {
+    auto* button = new QPushButton(QStringLiteral("Подбор &светильника..."), this);
+    button->setObjectName(QStringLiteral("DesignRanking"));
+    button->setAutoDefault(false);
+    button->setMinimumWidth(Twips(1200));
+    EnterPressesButton(button);
+    buttons_->insertWidget(std::max(0, buttons_->count() - 2), button); // before the stretch
+    connect(button, &QPushButton::clicked, this, [this, open = std::move(open)] {
+        reject();
+        open();
+    });
 }
 
 void DesignWindow::SetReportEnvironment(std::function<ReportEnvironment()> environment) {

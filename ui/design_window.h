@@ -41,6 +41,9 @@ public:
     // a test puts in its own.
     void SetReportEnvironment(std::function<ReportEnvironment()> environment);
 
+    // Adds the button "Подбор светильника...", which closes the window and then runs `open`.
+    void OfferChoiceOfLuminaire(std::function<void()> open);
+
     // Centred on the owner's frame each time it is shown.
     void setVisible(bool visible) override;
 

@@ -3,10 +3,12 @@
 
 #include "ui/design_window.h"
 #include "ui/main_window.h"
+#include "ui/ranking_choice.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <QTimer>
 
 namespace zorvel {
 
@@ -39,10 +41,13 @@ void Zorvel::BindDesignWindow() {
     connect(key, &QShortcut::activated, this, [this] { OpenDesignWindow(); });
     c_.Luminaire->installEventFilter(
         new DoubleClickFilter(c_.Luminaire, [this] { OpenDesignWindow(); }));
+    BindRankingWindow(*this); // F3
 }
 
 void Zorvel::OpenDesignWindow() {
     DesignWindow window(this, lastCalculation_, photometryCache_, database_.folder);
+    window.OfferChoiceOfLuminaire(
+        [this] { QTimer::singleShot(0, this, [this] { OpenRankingWindow(*this); }); });
     window.exec();
 }
 

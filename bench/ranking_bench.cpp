@@ -1,0 +1,169 @@
+// Speed of the choice of a luminaire: a catalogue of 1,000 imported types ranked for a
+// 12 x 8 x 3.2 m room: the whole table, cold (every type's photometry read and prepared) and
+// warm (kept from the last ranking, as when the window is opened again), on all processors and,
+// as the baseline, on one; and the time until the first type's rows are ready.
+//
+// The catalogue is made at start in a temporary folder by `zorvel-db import --again` of the
+// photometric files in the folder given as the first argument (default: the bundled
+// database's), each type under a generated name; nothing of it is kept.
+//
+//     ranking_bench [SAMPLES-FOLDER] [--benchmark_...]
+
+#include "dbtool/run.h"
+#include "ranking/ranking_run.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace zorvel;
+
+constexpr int GeneratedTypes = 1000;
+
+std::filesystem::path& DatabaseFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+// Imports the photometric files of `samples` round and round until the database holds
+// GeneratedTypes new types, each named "Тип NNNN".
+void MakeCatalogue(const std::filesystem::path& samples, const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(samples)) {
+        std::string extension = entry.path().extension().string();
+        for (char& c : extension) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        if (extension == ".ldt" || extension == ".ies") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    if (files.empty()) {
+        throw std::runtime_error("no .ldt or .ies file in " + samples.string());
+    }
+    Environment environment;
+    environment.bundledDatabase = std::string(ZORVEL_SOURCE_DIR) + "/data";
+    for (int k = 0; k < GeneratedTypes; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Тип %04d", k + 1);
+        std::ostringstream out, err;
+        const int status =
+            dbtool::RunZorvelDb({"import", "--again", "--name", name,
+                                 files[std::size_t(k) % files.size()].string(), folder.string()},
+                                environment, out, err);
+        if (status != 0) {
+            throw std::runtime_error("zorvel-db import: " + err.str());
+        }
+    }
+}
+
+ranking::RankingRequest Request() {
+    ranking::RankingRoom room;
+    room.design.ChooseNormSystem(EuropeanNorms);
+    room.design.SetSafetyFactor(1.25);
+    room.design.SetIlluminance(500);
+    room.design.ComputeRoomIndex(12, 8, 3.2, 0.8, nullptr);
+    room.roomTypePosition = 6;
+    return {DatabaseFolder(), LoadCatalogue(DatabaseFolder()), room};
+}
+
+void RankWhole(benchmark::State& state, bool warm, unsigned threads) {
+    const ranking::RankingRequest request = Request();
+    auto store = std::make_shared<ranking::PhotometryStore>();
+    std::size_t rows = 0;
+    if (warm) {
+        ranking::RankingRun(request, store, threads).Wait();
+    }
+    for (auto _ : state) {
+        if (!warm) {
+            store = std::make_shared<ranking::PhotometryStore>();
+        }
+        ranking::RankingRun run(request, store, threads);
+        run.Wait();
+        rows = run.TakeRows().size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["types"] = static_cast<double>(request.catalogue.size());
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_RankCatalogueCold(benchmark::State& state) {
+    RankWhole(state, false, 0);
+}
+void BM_RankCatalogueWarm(benchmark::State& state) {
+    RankWhole(state, true, 0);
+}
+void BM_RankCatalogueColdOneThread(benchmark::State& state) {
+    RankWhole(state, false, 1);
+}
+void BM_RankCatalogueWarmOneThread(benchmark::State& state) {
+    RankWhole(state, true, 1);
+}
+BENCHMARK(BM_RankCatalogueCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RankCatalogueWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RankCatalogueColdOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RankCatalogueWarmOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From the start of a ranking (cold) until its first rows can be taken.
+void BM_FirstRowsCold(benchmark::State& state) {
+    const ranking::RankingRequest request = Request();
+    for (auto _ : state) {
+        ranking::RankingRun run(request, std::make_shared<ranking::PhotometryStore>());
+        std::vector<ranking::RankingRow> rows;
+        while ((rows = run.TakeRows()).empty() && !run.Finished()) {
+            std::this_thread::yield();
+        }
+        state.PauseTiming();
+        run.Stop(); // the rest is not measured
+        run.Wait();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_FirstRowsCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The import draws each type's picture: fonts need a QGuiApplication, off screen here.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    const std::filesystem::path samples =
+        argc > 1 ? std::filesystem::path(argv[1])
+                 : std::filesystem::path(ZORVEL_SOURCE_DIR) / "data" / "Dbase";
+    std::random_device random;
+    const auto scratch = std::filesystem::temp_directory_path() /
+                         ("zorvel-ranking-bench-" + std::to_string(random()));
+    DatabaseFolder() = scratch / "database";
+    try {
+        const auto started = std::chrono::steady_clock::now();
+        MakeCatalogue(samples, DatabaseFolder());
+        std::cerr
+            << "catalogue of " << GeneratedTypes << " imported types made in "
+            << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+            << " s\n";
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& error) {
+        std::cerr << "ranking_bench: " << error.what() << '\n';
+        std::filesystem::remove_all(scratch);
+        return 1;
+    }
+    benchmark::Shutdown();
+    std::filesystem::remove_all(scratch);
+    return 0;
+}
