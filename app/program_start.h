@@ -23,9 +23,9 @@ QStringList CommandLineFiles(const CommandLine& commandLine,
 bool HandedToRunningWindow(const CommandLine& commandLine);
 
 // What the program does between its command line and its event loop: gives `window` the
-// database it runs on (see db/bundled/database_choice.h; when there is none, it says on `errors` where it
-// looked and leaves the window on the working directory, so that start-up reports the missing
-// database), brings a user's database that follows the bundled one up to date, starts up
+// database it runs on (see db/bundled/database_choice.h; when there is none, it says on `errors`
+// where it looked and leaves the window on the working directory, so that start-up reports the
+// missing database), brings a user's database that follows the bundled one up to date, starts up
 // `window` and imports the files named on the command line, relative to the folder the program
 // was started in, as soon as the window shows (see start_up.h: a tip window open at start does
 // not hold the import up). False when start-up failed and the program ends.
