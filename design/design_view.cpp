@@ -10,7 +10,7 @@ namespace zorvel::design {
 
 DesignView ComputeDesignView(const LastCalculation& calculation,
                              std::shared_ptr<const TypePhotometry> photometry,
-                             const roomlight::RoomModel* roomModel) {
+                             const roomlight::RoomModel* roomModel, bool propose) {
     DesignView view{calculation, std::move(photometry), {}, {}};
     const LastCalculation& c = view.calculation;
     const TypePhotometry& typePhotometry = *view.photometry;
@@ -50,7 +50,9 @@ DesignView ComputeDesignView(const LastCalculation& calculation,
         }
     }
     view.room = ComputeRoomDesign(input);
-    if (const std::optional<Proposal> proposal = ProposeFewestLuminaires(input, view.room)) {
+    if (!propose) {
+        // no proposal wanted
+    } else if (const std::optional<Proposal> proposal = ProposeFewestLuminaires(input, view.room)) {
         view.room.proposal = proposal->arrangement;
         view.room.proposalIlluminance = proposal->judgedIlluminance;
     }

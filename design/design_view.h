@@ -50,9 +50,10 @@ struct DesignView {
 // file's lamp set at the lamp's list position (none when the file has no such set or gives no
 // power), the glare from the type's UGR table. `roomModel`: the room's light model made
 // beforehand (RoomModelFor of the calculation's design), for many designs in one room; null or
-// made for another room: made here.
+// made for another room: made here. Without `propose`, no proposal is searched for (it costs
+// a design for every count it tries); every other figure is the same.
 DesignView ComputeDesignView(const LastCalculation& calculation,
                              std::shared_ptr<const TypePhotometry> photometry,
-                             const roomlight::RoomModel* roomModel = nullptr);
+                             const roomlight::RoomModel* roomModel = nullptr, bool propose = true);
 
 } // namespace zorvel::design

@@ -98,8 +98,9 @@ RankingRow DesignRow(const PreparedRoom& room, const CatalogueRow& type, const U
 
     const design::LastCalculation calculation{
         design, table, type, row.lampPosition, lamps[lamp], room.room.roomTypePosition, row.count};
-    design::DesignView view =
-        design::ComputeDesignView(calculation, photometry, room.model ? &*room.model : nullptr);
+    // The table shows no proposal: the design window searches for one when the row is chosen.
+    design::DesignView view = design::ComputeDesignView(
+        calculation, photometry, room.model ? &*room.model : nullptr, /*propose=*/false);
     row.design = std::move(view.room);
     // The point illuminances and the plan are the design window's to show; the row keeps the
     // figures only.

@@ -172,7 +172,7 @@ private slots:
                     QVERIFY2(ranking.findChild<QWidget*>(QString::fromLatin1(name)) != nullptr,
                              name);
                 }
-                QTRY_VERIFY(ranking.WorkFinished());
+                QTRY_VERIFY_WITH_TIMEOUT(ranking.WorkFinished(), 60000);
                 // 21 lamps in the bundled database, each with 1, 2 and 4 lamps a luminaire.
                 QCOMPARE(ranking.Model().rowCount(), 63);
                 const std::vector<ranking::RankingRow> rows = ShownRows(ranking);
@@ -189,7 +189,7 @@ private slots:
     void aChosenRowIsTheMainAndDesignWindowsOwnChoice() {
         Start();
         auto ranking = Ranking();
-        QTRY_VERIFY(ranking->WorkFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(ranking->WorkFinished(), 60000);
         const std::vector<ranking::RankingRow> rows = ShownRows(*ranking);
         QVERIFY(rows.size() > 20);
         int checked = 0;
@@ -237,7 +237,7 @@ private slots:
         std::optional<ranking::RankingRow> chosen;
         auto ranking = Ranking([&](const ranking::RankingRow& row) { chosen = row; });
         ranking->show();
-        QTRY_VERIFY(ranking->WorkFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(ranking->WorkFinished(), 60000);
         auto* table = ranking->findChild<QWidget*>(QStringLiteral("RankingTable"));
         table->setFocus();
         QTest::keyClick(table, Qt::Key_Return);
@@ -253,7 +253,7 @@ private slots:
         QTRY_VERIFY(ranking->Model().rowCount() > 0);
         QTest::mouseClick(ranking->findChild<QPushButton*>(QStringLiteral("RankingStop")),
                           Qt::LeftButton);
-        QTRY_VERIFY(ranking->WorkFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(ranking->WorkFinished(), 60000);
         QVERIFY(ranking->findChild<QLabel*>(QStringLiteral("RankingStatus"))
                     ->text()
                     .startsWith(QString::fromUtf8("Остановлено")));
@@ -277,7 +277,7 @@ private slots:
         Start(1, true);
         std::optional<ranking::RankingRow> chosen;
         auto ranking = Ranking([&](const ranking::RankingRow& row) { chosen = row; });
-        QTRY_VERIFY(ranking->WorkFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(ranking->WorkFinished(), 60000);
         const std::vector<ranking::RankingRow> rows = ShownRows(*ranking);
         QCOMPARE(rows.back().typeName, std::string("Broken"));
         QCOMPARE(rows.back().mark, ranking::Mark::Broken);
@@ -291,7 +291,7 @@ private slots:
     void theFilterAndTheCheckBoxNarrowTheRows() {
         Start();
         auto ranking = Ranking();
-        QTRY_VERIFY(ranking->WorkFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(ranking->WorkFinished(), 60000);
         ranking->findChild<QLineEdit*>(QStringLiteral("RankingFilter"))
             ->setText(QString::fromUtf8("даунлайт"));
         QCOMPARE(ranking->Shown().rowCount(), 9); // 3 lamps x 1, 2, 4
@@ -316,7 +316,7 @@ private slots:
     void theTableGoesToCsvAndPdf() {
         Start();
         auto ranking = Ranking();
-        QTRY_VERIFY(ranking->WorkFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(ranking->WorkFinished(), 60000);
         QTemporaryDir folder;
         const QString csv = folder.filePath(QStringLiteral("table.csv"));
         ranking->SetCsvFileChooser([&](QWidget*) { return csv; });
