@@ -84,11 +84,26 @@ void CheckRoom(const design::RoomDesign& room) {
     if (room.pointCheck) {
         const design::PointCheck& check = *room.pointCheck;
         CheckFinite(check.illuminance);
-        for (const double value :
-             {check.minimum, check.average, check.maximum, check.uniformity, check.avgToMinRatio,
-              check.reflectedIlluminance, check.directRatio, check.directShare}) {
+        CheckFinite(check.direct);
+        for (const double value : {check.minimum, check.average, check.maximum, check.uniformity,
+                                   check.avgToMinRatio, check.directRatio, check.directShare}) {
             CheckFinite(value);
         }
+    }
+    const auto checkSurface = [](const design::SurfaceFigures& figures) {
+        for (const double value :
+             {figures.average, figures.minimum, figures.maximum, figures.uniformity}) {
+            CheckFinite(value);
+        }
+    };
+    if (room.surfaces) {
+        checkSurface(room.surfaces->walls);
+        checkSurface(room.surfaces->worstWall);
+        checkSurface(room.surfaces->ceiling);
+    }
+    if (room.cylindrical) {
+        checkSurface(room.cylindrical->cylindrical);
+        CheckFinite(room.cylindrical->modellingRatio);
     }
     if (room.power) {
         CheckFinite(room.power->watts);
