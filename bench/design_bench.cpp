@@ -1,6 +1,7 @@
 // Speed of a room's lighting design: a 30 x 20 m hall with 100 luminaires of a typical measured
 // distribution (24 planes of 37 angles), the whole design and its point check alone.
 #include "bench/bench_files.h"
+#include "bench/design_inputs.h"
 #include "calc/lighting_design.h"
 #include "calc/util_table.h"
 #include "design/room_design.h"
@@ -12,25 +13,6 @@ namespace {
 
 using namespace zorvel;
 using namespace zorvel::design;
-
-UtilTable HallTable() {
-    UtilTable t;
-    for (int row = 0; row < UtilTableRows; ++row) {
-        for (int column = 0; column < UtilFactorColumns; ++column) {
-            t.at(column, row) = 0.40 + 0.04 * row - 0.03 * column;
-        }
-    }
-    t.FillRoomIndexColumn();
-    return t;
-}
-
-// The luminaire type's photometry, prepared once as the window does when the type is chosen.
-const LuminairePhotometry& HallPhotometry() {
-    static const LuminairePhotometry prepared =
-        PrepareLuminairePhotometry(photometry::ReadLdt(bench::TypicalLdt(), "zb414.ldt"),
-                                   photometry::DirectRatioMethod::FluxCode);
-    return prepared;
-}
 
 LightingDesign Hall() {
     LightingDesign design;
@@ -44,7 +26,7 @@ LightingDesign Hall() {
 // points.
 void BM_ComputeRoomDesignHall(benchmark::State& state) {
     const LightingDesign design = Hall();
-    const UtilTable table = HallTable();
+    const UtilTable table = bench::SampleUtilTable();
     RoomDesignInput input{.design = design,
                           .count = 100,
                           .utilTable = table,
@@ -52,7 +34,7 @@ void BM_ComputeRoomDesignHall(benchmark::State& state) {
                           .lampFlux = 1200,
                           .lampWatts = 14,
                           .roomTypePosition = 6,
-                          .photometry = &HallPhotometry(),
+                          .photometry = &bench::TypicalPhotometry(),
                           .spacingCriterion = photometry::SpacingCriteria{1.2, 1.3}};
     for (auto _ : state) {
         RoomDesign room = ComputeRoomDesign(input);
@@ -65,7 +47,7 @@ BENCHMARK(BM_ComputeRoomDesignHall)->Unit(benchmark::kMicrosecond);
 void BM_DirectIlluminanceHall(benchmark::State& state) {
     const std::optional<Arrangement> arrangement = ChooseArrangement(30, 20, 100);
     const std::optional<CalculationGrid> grid = MakeCalculationGrid(30, 20);
-    const IntensitySource source(HallPhotometry().data, 4 * 1200);
+    const IntensitySource source(bench::TypicalPhotometry().data, 4 * 1200);
     const LuminaireLayout layout{LuminairePositions(*arrangement, 30, 20), 3.2,
                                  photometry::LuminaireAxis::AlongRoomLength};
     for (auto _ : state) {

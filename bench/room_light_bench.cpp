@@ -3,6 +3,7 @@
 // spreads the returned light evenly (the lumen method's design and the direct sums on the
 // grid), and the parts: the room's model alone, and a layout in a model made beforehand.
 #include "bench/bench_files.h"
+#include "bench/design_inputs.h"
 #include "calc/lighting_design.h"
 #include "calc/util_table.h"
 #include "design/room_design.h"
@@ -14,25 +15,6 @@ namespace {
 
 using namespace zorvel;
 using namespace zorvel::design;
-
-UtilTable Table() {
-    UtilTable t;
-    for (int row = 0; row < UtilTableRows; ++row) {
-        for (int column = 0; column < UtilFactorColumns; ++column) {
-            t.at(column, row) = 0.40 + 0.04 * row - 0.03 * column;
-        }
-    }
-    t.FillRoomIndexColumn();
-    return t;
-}
-
-// A typical measured distribution (24 planes of 37 angles), prepared once as the window does.
-const LuminairePhotometry& Photometry() {
-    static const LuminairePhotometry prepared =
-        PrepareLuminairePhotometry(photometry::ReadLdt(bench::TypicalLdt(), "zb414.ldt"),
-                                   photometry::DirectRatioMethod::FluxCode);
-    return prepared;
-}
 
 LightingDesign Room(double length, double width, double height) {
     LightingDesign design;
@@ -66,8 +48,8 @@ RoomDesignInput InputFor(const LightingDesign& design, const UtilTable& table, i
 // light, the walls, the ceiling and the cylinders; the room's model made on the way.
 void BM_DesignWithInterreflections(benchmark::State& state, Scene scene) {
     const LightingDesign design = Room(scene.length, scene.width, scene.height);
-    const UtilTable table = Table();
-    const RoomDesignInput input = InputFor(design, table, scene.count, &Photometry());
+    const UtilTable table = bench::SampleUtilTable();
+    const RoomDesignInput input = InputFor(design, table, scene.count, &bench::TypicalPhotometry());
     for (auto _ : state) {
         RoomDesign room = ComputeRoomDesign(input);
         benchmark::DoNotOptimize(room);
@@ -80,10 +62,11 @@ BENCHMARK_CAPTURE(BM_DesignWithInterreflections, Hall30x20, Hall)->Unit(benchmar
 // calculation, and the direct sums on the grid to which a constant was added.
 void BM_DesignSpreadEvenly(benchmark::State& state, Scene scene) {
     const LightingDesign design = Room(scene.length, scene.width, scene.height);
-    const UtilTable table = Table();
+    const UtilTable table = bench::SampleUtilTable();
     const RoomDesignInput input = InputFor(design, table, scene.count, nullptr);
     const std::optional<CalculationGrid> grid = MakeCalculationGrid(scene.length, scene.width);
-    const IntensitySource source(Photometry().data, Photometry().summary.referenceFlux, 1200);
+    const IntensitySource source(bench::TypicalPhotometry().data,
+                                 bench::TypicalPhotometry().summary.referenceFlux, 1200);
     for (auto _ : state) {
         RoomDesign room = ComputeRoomDesign(input);
         const LuminaireLayout layout{room.luminairePositions, room.heightAbovePlane,
@@ -110,9 +93,9 @@ BENCHMARK_CAPTURE(BM_RoomModel, Hall30x20, Hall)->Unit(benchmark::kMicrosecond);
 // One design in a room whose model was made beforehand, as a ranking of many types does.
 void BM_DesignInPreparedRoom(benchmark::State& state, Scene scene) {
     const LightingDesign design = Room(scene.length, scene.width, scene.height);
-    const UtilTable table = Table();
+    const UtilTable table = bench::SampleUtilTable();
     const std::optional<roomlight::RoomModel> model = RoomModelFor(design);
-    RoomDesignInput input = InputFor(design, table, scene.count, &Photometry());
+    RoomDesignInput input = InputFor(design, table, scene.count, &bench::TypicalPhotometry());
     input.roomModel = &*model;
     for (auto _ : state) {
         RoomDesign room = ComputeRoomDesign(input);
