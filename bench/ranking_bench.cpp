@@ -1,14 +1,19 @@
-// Speed of the choice of a luminaire: a catalogue of 1,000 imported types ranked for a
-// 12 x 8 x 3.2 m room: the whole table, cold (every type's photometry read and prepared) and
-// warm (kept from the last ranking, as when the window is opened again), on all processors and,
-// as the baseline, on one; and the time until the first type's rows are ready.
+// Speed of the choice of a luminaire: a catalogue of 1,000 imported types with two lamps each
+// ranked for a 12 x 8 x 3.2 m room (1, 2 and 4 lamps per luminaire: about 6,000 rows): the whole
+// table, cold (every type's photometry read and prepared) and warm (kept from the last ranking, as
+// when the window is opened again), on all processors and, as the baseline, on one; and the time
+// until the first type's rows are ready.
 //
 // The catalogue is made at start in a temporary folder by `zorvel-db import --again` of the
 // photometric files in the folder given as the first argument (default: the bundled
-// database's), each type under a generated name; nothing of it is kept.
+// database's), each type under a generated name and given a second, brighter lamp; nothing of it
+// is kept.
 //
 //     ranking_bench [SAMPLES-FOLDER] [--benchmark_...]
 
+#include "db/files/catalogue.h"
+#include "db/files/database_text.h"
+#include "db/files/luminaire_files.h"
 #include "dbtool/run.h"
 #include "ranking/ranking_run.h"
 
@@ -18,6 +23,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -66,6 +72,27 @@ void MakeCatalogue(const std::filesystem::path& samples, const std::filesystem::
                                 environment, out, err);
         if (status != 0) {
             throw std::runtime_error("zorvel-db import: " + err.str());
+        }
+    }
+}
+
+// Gives every generated type a second lamp, a third brighter than its own, as catalogues offer
+// a standard and a high-output version.
+void AddSecondLamps(const std::filesystem::path& folder) {
+    for (const CatalogueRow& type : LoadCatalogue(folder)) {
+        if (type.DisplayName.rfind("Тип ", 0) != 0) {
+            continue;
+        }
+        const std::filesystem::path file = LuminaireFilePath(type.LampFile, folder);
+        LampList lamps = ReadLampList(file);
+        if (lamps.size() != 1) {
+            continue;
+        }
+        lamps.push_back({lamps.front().LampName + " HO", lamps.front().LampFlux * 4 / 3});
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << LampListFileText(lamps);
+        if (!out.flush()) {
+            throw std::runtime_error("cannot write " + file.string());
         }
     }
 }
@@ -153,8 +180,9 @@ int main(int argc, char** argv) {
     try {
         const auto started = std::chrono::steady_clock::now();
         MakeCatalogue(samples, DatabaseFolder());
+        AddSecondLamps(DatabaseFolder());
         std::cerr
-            << "catalogue of " << GeneratedTypes << " imported types made in "
+            << "catalogue of " << GeneratedTypes << " imported types with two lamps made in "
             << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
             << " s\n";
         benchmark::RunSpecifiedBenchmarks();

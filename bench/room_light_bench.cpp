@@ -1,7 +1,9 @@
 // Speed of a room's light with its inter-reflections: the whole design of a 6 x 4 x 3 m room
 // with 6 luminaires and of a 30 x 20 x 6 m hall with 620, each beside the calculation that
 // spreads the returned light evenly (the lumen method's design and the direct sums on the
-// grid), and the parts: the room's model alone, and a layout in a model made beforehand.
+// grid), and the parts: the room's model alone, and a layout in a model made beforehand, with
+// the exchange iterated for each layout (as the design window does) or the room's response
+// solved once (as the choice of a luminaire does; in its 12 x 8 x 3.2 m room too).
 #include "bench/bench_files.h"
 #include "bench/design_inputs.h"
 #include "calc/lighting_design.h"
@@ -30,6 +32,7 @@ struct Scene {
 };
 constexpr Scene Office{6, 4, 3, 6};
 constexpr Scene Hall{30, 20, 6, 620};
+constexpr Scene Ranked{12, 8, 3.2, 24};
 
 RoomDesignInput InputFor(const LightingDesign& design, const UtilTable& table, int count,
                          const LuminairePhotometry* photometry) {
@@ -80,21 +83,26 @@ BENCHMARK_CAPTURE(BM_DesignSpreadEvenly, Office6x4, Office)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_DesignSpreadEvenly, Hall30x20, Hall)->Unit(benchmark::kMicrosecond);
 
 // The room's model alone: patches, their exchange, the factors to the grid and cylinders.
-void BM_RoomModel(benchmark::State& state, Scene scene) {
+void BM_RoomModel(benchmark::State& state, Scene scene, roomlight::Solution solution) {
     const LightingDesign design = Room(scene.length, scene.width, scene.height);
     for (auto _ : state) {
-        std::optional<roomlight::RoomModel> model = RoomModelFor(design);
+        std::optional<roomlight::RoomModel> model = RoomModelFor(design, solution);
         benchmark::DoNotOptimize(model);
     }
 }
-BENCHMARK_CAPTURE(BM_RoomModel, Office6x4, Office)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RoomModel, Hall30x20, Hall)->Unit(benchmark::kMicrosecond);
+constexpr auto Iterated = roomlight::Solution::Iterated;
+constexpr auto Precomputed = roomlight::Solution::Precomputed;
+BENCHMARK_CAPTURE(BM_RoomModel, Office6x4, Office, Iterated)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoomModel, Hall30x20, Hall, Iterated)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoomModel, Ranked12x8, Ranked, Iterated)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoomModel, Ranked12x8Precomputed, Ranked, Precomputed)
+    ->Unit(benchmark::kMicrosecond);
 
 // One design in a room whose model was made beforehand, as a ranking of many types does.
-void BM_DesignInPreparedRoom(benchmark::State& state, Scene scene) {
+void BM_DesignInPreparedRoom(benchmark::State& state, Scene scene, roomlight::Solution solution) {
     const LightingDesign design = Room(scene.length, scene.width, scene.height);
     const UtilTable table = bench::SampleUtilTable();
-    const std::optional<roomlight::RoomModel> model = RoomModelFor(design);
+    const std::optional<roomlight::RoomModel> model = RoomModelFor(design, solution);
     RoomDesignInput input = InputFor(design, table, scene.count, &bench::TypicalPhotometry());
     input.roomModel = &*model;
     for (auto _ : state) {
@@ -102,8 +110,14 @@ void BM_DesignInPreparedRoom(benchmark::State& state, Scene scene) {
         benchmark::DoNotOptimize(room);
     }
 }
-BENCHMARK_CAPTURE(BM_DesignInPreparedRoom, Office6x4, Office)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DesignInPreparedRoom, Hall30x20, Hall)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DesignInPreparedRoom, Office6x4, Office, Iterated)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DesignInPreparedRoom, Hall30x20, Hall, Iterated)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DesignInPreparedRoom, Ranked12x8, Ranked, Iterated)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DesignInPreparedRoom, Ranked12x8Precomputed, Ranked, Precomputed)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

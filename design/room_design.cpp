@@ -48,7 +48,8 @@ std::vector<roomlight::PlanPoint> GridPoints(const CalculationGrid& grid) {
 
 } // namespace
 
-std::optional<roomlight::RoomModel> RoomModelFor(const LightingDesign& design) {
+std::optional<roomlight::RoomModel> RoomModelFor(const LightingDesign& design,
+                                                 roomlight::Solution solution) {
     const std::optional<CalculationGrid> grid =
         MakeCalculationGrid(design.RoomLength, design.RoomWidth);
     const auto usable = [](double metres) { return metres > 0 && std::isfinite(metres); };
@@ -64,7 +65,7 @@ std::optional<roomlight::RoomModel> RoomModelFor(const LightingDesign& design) {
     const roomlight::RoomBox box{design.RoomLength, design.RoomWidth, design.RoomHeight,
                                  design.Surfaces};
     return roomlight::RoomModel(box, design.PlaneHeight, std::move(points), CylinderHeight,
-                                std::move(cylinders));
+                                std::move(cylinders), {}, solution);
 }
 
 namespace {

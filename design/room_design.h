@@ -70,8 +70,10 @@ inline constexpr double CylinderHeight = 1.2;
 // cut into patches, the exchange of light between them and the way it reaches the calculation
 // grid and the points of cylindrical illuminance (the grid's points at CylinderHeight, none
 // when the room is no higher). Nothing for a room without a calculation grid or height above
-// the working plane.
-std::optional<roomlight::RoomModel> RoomModelFor(const LightingDesign& design);
+// the working plane. `solution`: Precomputed when many designs will be made in the room.
+std::optional<roomlight::RoomModel>
+RoomModelFor(const LightingDesign& design,
+             roomlight::Solution solution = roomlight::Solution::Iterated);
 
 // Why a room got no plan.
 enum class LayoutStatus {

@@ -51,14 +51,18 @@ TypePhotometry TypePhotometryOf(photometry::PhotometricData data) {
 
 TypePhotometry LoadTypePhotometry(const std::filesystem::path& databaseFolder,
                                   const CatalogueRow& type) {
-    TypePhotometry result;
     const std::optional<std::filesystem::path> path = FindTypePhotometryFile(databaseFolder, type);
     if (!path) {
-        return result;
+        return {};
     }
-    const std::string fileName = path->filename().string();
+    return LoadTypePhotometryFile(*path);
+}
+
+TypePhotometry LoadTypePhotometryFile(const std::filesystem::path& file) {
+    TypePhotometry result;
+    const std::string fileName = file.filename().string();
     try {
-        result = TypePhotometryOf(photometry::ReadPhotometricFile(*path));
+        result = TypePhotometryOf(photometry::ReadPhotometricFile(file));
         if (!result.prepared) {
             result.problem = "В фотометрическом файле «" + fileName + "» нет распределения.";
         }

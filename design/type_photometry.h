@@ -45,4 +45,8 @@ TypePhotometry TypePhotometryOf(photometry::PhotometricData data);
 TypePhotometry LoadTypePhotometry(const std::filesystem::path& databaseFolder,
                                   const CatalogueRow& type);
 
+// The same from `file`, a type's photometric file already found (each look for one lists the
+// folder "Dbase", which holds four or five files a type).
+TypePhotometry LoadTypePhotometryFile(const std::filesystem::path& file);
+
 } // namespace zorvel::design

@@ -78,8 +78,8 @@ PhotometryStore::For(const std::filesystem::path& databaseFolder, const Catalogu
     }
     // Read outside the lock: the other threads go on meanwhile. Two threads asking for the same
     // file at once both read it; the first kept stays.
-    auto photometry = std::make_shared<const design::TypePhotometry>(
-        design::LoadTypePhotometry(databaseFolder, type));
+    auto photometry =
+        std::make_shared<const design::TypePhotometry>(design::LoadTypePhotometryFile(*file));
     const std::lock_guard lock(mutex_);
     const auto [entry, added] = entries_.try_emplace(key, Entry{photometry, round_});
     entry->second.round = round_;

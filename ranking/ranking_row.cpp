@@ -123,7 +123,8 @@ PreparedRoom PrepareRoom(const RankingRoom& room) {
     PreparedRoom prepared;
     prepared.room = room;
     prepared.room.design.InverseMode = false;
-    prepared.model = design::RoomModelFor(prepared.room.design);
+    // Every row is a layout in the same room: the room's response is solved once for all.
+    prepared.model = design::RoomModelFor(prepared.room.design, roomlight::Solution::Precomputed);
     return prepared;
 }
 

@@ -34,32 +34,6 @@ Polygon InFront(const Rectangle& rectangle, Vec3 point, Vec3 normal) {
 
 } // namespace
 
-double AngleDegrees(double y, double x) {
-    const double ax = std::abs(x);
-    const double ay = std::abs(y);
-    const double larger = std::max(ax, ay);
-    if (!(larger > 0)) {
-        return 0;
-    }
-    // atan(t) for 0 <= t <= 1 by an odd minimax polynomial.
-    const double t = std::min(ax, ay) / larger;
-    const double t2 = t * t;
-    double a =
-        t * (0.99997726 +
-             t2 * (-0.33262347 +
-                   t2 * (0.19354346 + t2 * (-0.11643287 + t2 * (0.05265332 + t2 * -0.01172120)))));
-    if (ay > ax) {
-        a = std::numbers::pi / 2 - a;
-    }
-    if (x < 0) {
-        a = std::numbers::pi - a;
-    }
-    if (y < 0) {
-        a = -a;
-    }
-    return a * (180 / std::numbers::pi);
-}
-
 double PointToRectangleFactor(Vec3 point, Vec3 normal, const Rectangle& emitter) {
     const Polygon polygon = InFront(emitter, point, normal);
     if (polygon.count < 3) {

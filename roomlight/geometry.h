@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace zorvel::roomlight {
 
@@ -34,8 +36,33 @@ inline double Length(Vec3 a) {
 
 // The angle of the direction (x, y) from the x axis towards the y axis in degrees, in
 // (-180, 180], as atan2 gives it but through a polynomial: within 0.001 degrees of it, several
-// times faster (a luminaire's light needs two such angles per point).
-double AngleDegrees(double y, double x);
+// times faster (a luminaire's light needs two such angles per point; inline, as it is called
+// some ten thousand times for each layout).
+inline double AngleDegrees(double y, double x) {
+    const double ax = std::abs(x);
+    const double ay = std::abs(y);
+    const double larger = std::max(ax, ay);
+    if (!(larger > 0)) {
+        return 0;
+    }
+    // atan(t) for 0 <= t <= 1 by an odd minimax polynomial.
+    const double t = std::min(ax, ay) / larger;
+    const double t2 = t * t;
+    double a =
+        t * (0.99997726 +
+             t2 * (-0.33262347 +
+                   t2 * (0.19354346 + t2 * (-0.11643287 + t2 * (0.05265332 + t2 * -0.01172120)))));
+    if (ay > ax) {
+        a = std::numbers::pi / 2 - a;
+    }
+    if (x < 0) {
+        a = std::numbers::pi - a;
+    }
+    if (y < 0) {
+        a = -a;
+    }
+    return a * (180 / std::numbers::pi);
+}
 
 // A plane rectangle by its corners, in order round its edge.
 using Rectangle = std::array<Vec3, 4>;

@@ -93,6 +93,17 @@ Distribution::Distribution(const photometry::PhotometricData& data, double cande
             intensity_.push_back(cd * candelaPerFileCandela);
         }
     }
+    // Planes that are all alike are one: the same intensities, found more cheaply.
+    const auto perPlane = static_cast<std::ptrdiff_t>(gammas_.size());
+    bool allAlike = true;
+    for (std::size_t p = 1; p < planes_.size() && allAlike; ++p) {
+        const auto plane = intensity_.begin() + static_cast<std::ptrdiff_t>(p) * perPlane;
+        allAlike = std::equal(plane, plane + perPlane, intensity_.begin());
+    }
+    if (allAlike) {
+        planes_.resize(1);
+        intensity_.resize(gammas_.size());
+    }
     planeStep_ = EvenStep(planes_, 0);
     if (planeStep_ > 0 && std::abs(planes_.back() + planeStep_ - 360) > 1e-9) {
         planeStep_ = 0;
@@ -101,29 +112,43 @@ Distribution::Distribution(const photometry::PhotometricData& data, double cande
     upwardFlux_ = photometry::ZoneFlux(data, 90, 180) * candelaPerFileCandela;
 }
 
-double Distribution::AlongPlane(std::size_t plane, double gamma) const {
+Distribution::GammaStep Distribution::StepAt(double gamma) const {
     if (gamma < gammas_.front() || gamma > gammas_.back()) {
+        return {0, 0, false};
+    }
+    const std::size_t j = IndexBelow(gammas_, gammaStep_, gamma);
+    if (j + 1 >= gammas_.size()) {
+        return {gammas_.size() - 1, 0, true};
+    }
+    return {j, (gamma - gammas_[j]) / (gammas_[j + 1] - gammas_[j]), true};
+}
+
+double Distribution::AlongPlane(std::size_t plane, GammaStep step) const {
+    if (!step.within) {
         return 0;
     }
     const double* row = &intensity_[plane * gammas_.size()];
-    const std::size_t j = IndexBelow(gammas_, gammaStep_, gamma);
-    if (j + 1 >= gammas_.size()) {
-        return row[gammas_.size() - 1];
+    if (step.index + 1 >= gammas_.size()) {
+        return row[step.index];
     }
-    const double t = (gamma - gammas_[j]) / (gammas_[j + 1] - gammas_[j]);
-    return row[j] + t * (row[j + 1] - row[j]);
+    return row[step.index] + step.share * (row[step.index + 1] - row[step.index]);
 }
 
 double Distribution::At(double cDegrees, double gammaDegrees) const {
     if (planes_.empty()) {
         return 0;
     }
+    // Both planes either side of C are read at the same gamma.
+    const GammaStep step = StepAt(gammaDegrees);
     if (planes_.size() == 1) {
-        return AlongPlane(0, gammaDegrees);
+        return AlongPlane(0, step);
     }
-    double c = std::fmod(cDegrees, 360.0);
-    if (c < 0) {
-        c += 360.0;
+    double c = cDegrees;
+    if (!(c >= 0 && c < 360.0)) {
+        c = std::fmod(c, 360.0);
+        if (c < 0) {
+            c += 360.0;
+        }
     }
     // The plane at or before c, going round past 360 when c lies before the first plane.
     std::size_t lower = planes_.size() - 1;
@@ -138,8 +163,8 @@ double Distribution::At(double cDegrees, double gammaDegrees) const {
     const double gap =
         upper == 0 ? planes_.front() + 360.0 - planes_[lower] : planes_[upper] - planes_[lower];
     const double t = offset / gap;
-    const double a = AlongPlane(lower, gammaDegrees);
-    const double b = AlongPlane(upper, gammaDegrees);
+    const double a = AlongPlane(lower, step);
+    const double b = AlongPlane(upper, step);
     return a + t * (b - a);
 }
 
@@ -168,9 +193,10 @@ double DirectFromOne(const Luminaires& luminaires, Vec3 centre, Vec3 point, Vec3
         if (cosIncidence <= 0 || d2 <= 0) {
             return;
         }
-        const double horizontal = std::hypot(d.x, d.y);
+        const double horizontal = std::sqrt(d.x * d.x + d.y * d.y);
         const double gamma = AngleDegrees(horizontal, -d.z);
-        const double c = AzimuthC(d.x, d.y, luminaires.orientation);
+        const double c =
+            distribution.DependsOnAzimuth() ? AzimuthC(d.x, d.y, luminaires.orientation) : 0;
         sum += share * distribution.At(c, gamma) * cosIncidence / (d2 * std::sqrt(d2));
     };
     ForEachPiece(luminaires, centre, point, light);
@@ -236,9 +262,10 @@ CylinderLight DirectAtCylinder(const Luminaires& luminaires, double ceiling, Vec
             return;
         }
         const double distance = std::sqrt(d2);
-        const double horizontal = std::hypot(d.x, d.y);
+        const double horizontal = std::sqrt(d.x * d.x + d.y * d.y);
         const double gamma = AngleDegrees(horizontal, -d.z);
-        const double c = AzimuthC(d.x, d.y, luminaires.orientation);
+        const double c =
+            distribution.DependsOnAzimuth() ? AzimuthC(d.x, d.y, luminaires.orientation) : 0;
         const double i = share * distribution.At(c, gamma);
         // Ez = I sin(gamma) / (pi d^2), Eh = I cos(gamma) / d^2.
         result.cylindrical += i * horizontal / (std::numbers::pi * d2 * distance);

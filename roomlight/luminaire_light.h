@@ -21,9 +21,20 @@ public:
     double At(double cDegrees, double gammaDegrees) const;
     // The flux above the horizontal, lm.
     double UpwardFlux() const { return upwardFlux_; }
+    // False when every plane holds the same intensities (a rotationally symmetric luminaire):
+    // the azimuth then need not be found.
+    bool DependsOnAzimuth() const { return planes_.size() > 1; }
 
 private:
-    double AlongPlane(std::size_t plane, double gamma) const;
+    // Where gamma falls among the stored angles: the angle at or below it and its share of the
+    // way to the next; `within` false beyond the stored range.
+    struct GammaStep {
+        std::size_t index = 0;
+        double share = 0;
+        bool within = false;
+    };
+    GammaStep StepAt(double gamma) const;
+    double AlongPlane(std::size_t plane, GammaStep step) const;
 
     std::vector<double> planes_;
     std::vector<double> gammas_;

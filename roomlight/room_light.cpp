@@ -52,11 +52,11 @@ RoomLight ComputeRoomLight(const RoomModel& model, const Luminaires& luminaires)
         light.patchDirect.push_back(
             patch.surface == Surface::Ceiling ? upward : DirectOnPatch(luminaires, ceiling, patch));
     }
-    const Radiosity radiosity = model.Solve(light.patchDirect);
-    light.iterations = radiosity.iterations;
-    light.patchTotal = light.patchDirect;
+    ReturnedLight returned = model.Returned(light.patchDirect);
+    light.iterations = returned.iterations;
+    light.patchTotal = std::move(returned.onPatches);
     for (std::size_t i = 0; i < patches.size(); ++i) {
-        light.patchTotal[i] += radiosity.returned[i];
+        light.patchTotal[i] += light.patchDirect[i];
     }
 
     const double plane = model.PlaneHeight();
@@ -64,14 +64,14 @@ RoomLight ComputeRoomLight(const RoomModel& model, const Luminaires& luminaires)
     for (const PlanPoint& p : model.PlanePoints()) {
         light.planeDirect.push_back(DirectAt(luminaires, ceiling, {p.x, p.y, plane}, {0, 0, 1}));
     }
-    light.planeTotal = model.ReturnedOnPlane(radiosity.exitance);
+    light.planeTotal = std::move(returned.onPlane);
     for (std::size_t i = 0; i < light.planeTotal.size(); ++i) {
         light.planeTotal[i] += light.planeDirect[i];
     }
 
     const double height = model.CylinderHeight();
-    light.cylindrical = model.ReturnedCylindrical(radiosity.exitance);
-    light.horizontalAtCylinders = model.ReturnedHorizontalAtCylinders(radiosity.exitance);
+    light.cylindrical = std::move(returned.cylindrical);
+    light.horizontalAtCylinders = std::move(returned.horizontalAtCylinders);
     for (std::size_t i = 0; i < model.CylinderPoints().size(); ++i) {
         const PlanPoint& p = model.CylinderPoints()[i];
         const CylinderLight direct = DirectAtCylinder(luminaires, ceiling, {p.x, p.y, height});

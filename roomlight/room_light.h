@@ -15,7 +15,7 @@ struct RoomLight {
     std::vector<double> patchTotal;
     std::vector<double> cylindrical;           // Ez at the model's cylinder points, total
     std::vector<double> horizontalAtCylinders; // Eh there, total
-    int iterations = 0;                        // of the exchange's solution
+    int iterations = 0; // of the exchange's solution; 0 when the model's response is precomputed
 };
 
 // The light of `luminaires` in the room of `model`: the direct light on every patch and point,

@@ -1,9 +1,14 @@
 #include "roomlight/room_model.h"
 
+#include "roomlight/exchange_solution.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <thread>
+#include <utility>
 
 namespace zorvel::roomlight {
 
@@ -19,6 +24,9 @@ constexpr double QuarteredWithin = 5;
 // A small cylinder sees a patch cut into pieces no larger than this share of their distance.
 constexpr double CylinderPieceShare = 0.4;
 constexpr double MaxCylinderPieces = 6;
+// The room's response is solved in tasks of this many rows, on up to this many threads.
+constexpr std::size_t ResponseRowsPerTask = 32;
+constexpr unsigned MaxResponseThreads = 8;
 // The exchange is balanced until no patch's light leaving it differs from that arriving
 // elsewhere by more than this share.
 constexpr double BalanceTolerance = 1e-8;
@@ -123,7 +131,7 @@ double FactorTo(Vec3 point, Vec3 normal, const Patch& patch) {
 
 RoomModel::RoomModel(const RoomBox& box, double planeHeight, std::vector<PlanPoint> planePoints,
                      double cylinderHeight, std::vector<PlanPoint> cylinderPoints,
-                     Resolution resolution)
+                     Resolution resolution, Solution solution)
     : box_(box), planeHeight_(planeHeight), cylinderHeight_(cylinderHeight),
       planePoints_(std::move(planePoints)), cylinderPoints_(std::move(cylinderPoints)) {
     MakePatches(resolution);
@@ -143,6 +151,67 @@ RoomModel::RoomModel(const RoomBox& box, double planeHeight, std::vector<PlanPoi
         const std::vector<double> horizontal = FactorsTo(point, {0, 0, 1});
         horizontalFactors_.insert(horizontalFactors_.end(), horizontal.begin(), horizontal.end());
     }
+    if (solution == Solution::Precomputed) {
+        PrecomputeResponse();
+    }
+}
+
+void RoomModel::PrecomputeResponse() {
+    std::vector<double> reflectances;
+    reflectances.reserve(patches_.size());
+    for (const Patch& patch : patches_) {
+        reflectances.push_back(patch.reflectance);
+    }
+    const ExchangeSolution solution(exchange_, reflectances);
+    // Every way the returned light is read from the exitances becomes a way of reading it from
+    // the direct light.
+    patchResponse_ = exchange_;
+    planeResponse_ = planeFactors_;
+    cylinderResponse_ = cylinderFactors_;
+    horizontalResponse_ = horizontalFactors_;
+    // Each row is solved on its own: the rows are shared out among the processors.
+    const std::size_t n = patches_.size();
+    std::vector<std::pair<double*, std::size_t>> blocks; // first row, rows
+    for (std::vector<double>* response :
+         {&patchResponse_, &planeResponse_, &cylinderResponse_, &horizontalResponse_}) {
+        const std::size_t rows = response->size() / n;
+        for (std::size_t first = 0; first < rows; first += ResponseRowsPerTask) {
+            blocks.emplace_back(response->data() + first * n,
+                                std::min(ResponseRowsPerTask, rows - first));
+        }
+    }
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t b = next++; b < blocks.size(); b = next++) {
+            solution.RespondInPlace(blocks[b].first, blocks[b].second);
+        }
+    };
+    const unsigned helpers =
+        std::clamp(std::thread::hardware_concurrency(), 1u, MaxResponseThreads) - 1;
+    std::vector<std::jthread> threads;
+    for (unsigned t = 0; t < helpers && t + 1 < blocks.size(); ++t) {
+        threads.emplace_back(work);
+    }
+    work();
+}
+
+ReturnedLight RoomModel::Returned(const std::vector<double>& directOnPatches) const {
+    ReturnedLight light;
+    if (ResponsePrecomputed()) {
+        light.onPatches = Apply(patchResponse_, patches_.size(), directOnPatches);
+        light.onPlane = Apply(planeResponse_, planePoints_.size(), directOnPatches);
+        light.cylindrical = Apply(cylinderResponse_, cylinderPoints_.size(), directOnPatches);
+        light.horizontalAtCylinders =
+            Apply(horizontalResponse_, cylinderPoints_.size(), directOnPatches);
+        return light;
+    }
+    Radiosity radiosity = Solve(directOnPatches);
+    light.onPatches = std::move(radiosity.returned);
+    light.onPlane = ReturnedOnPlane(radiosity.exitance);
+    light.cylindrical = ReturnedCylindrical(radiosity.exitance);
+    light.horizontalAtCylinders = ReturnedHorizontalAtCylinders(radiosity.exitance);
+    light.iterations = radiosity.iterations;
+    return light;
 }
 
 void RoomModel::MakePatches(Resolution resolution) {

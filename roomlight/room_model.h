@@ -60,6 +60,25 @@ struct Resolution {
 // The most patches along one side of the room, whatever the room's proportions.
 inline constexpr int MaxCellsPerSide = 400;
 
+// How a model finds the light its surfaces return for each layout of luminaires.
+enum class Solution {
+    // Iterated afresh for each layout: the cheapest for one layout or a few.
+    Iterated,
+    // Solved once for the room, as its response to light on each patch (a factorisation of the
+    // exchange and one solution for each patch and point: some tens of ms), so that each layout
+    // then costs products of a matrix by its direct light only: for many layouts in one room.
+    Precomputed,
+};
+
+// The light the room's surfaces return for one layout, lx.
+struct ReturnedLight {
+    std::vector<double> onPatches;             // at each patch's centre, from the other patches
+    std::vector<double> onPlane;               // at the plane points
+    std::vector<double> cylindrical;           // Ez at the cylinder points
+    std::vector<double> horizontalAtCylinders; // Eh there
+    int iterations = 0;                        // of the iterated solution; 0 when precomputed
+};
+
 // The exitance of every patch found by solving the exchange of light between them, and the
 // illuminance each receives from the others.
 struct Radiosity {
@@ -78,7 +97,7 @@ public:
     // `cylinderHeight` m, where both the cylindrical and the horizontal illuminance are found.
     RoomModel(const RoomBox& box, double planeHeight, std::vector<PlanPoint> planePoints,
               double cylinderHeight, std::vector<PlanPoint> cylinderPoints,
-              Resolution resolution = {});
+              Resolution resolution = {}, Solution solution = Solution::Iterated);
 
     const RoomBox& Box() const { return box_; }
     double PlaneHeight() const { return planeHeight_; }
@@ -94,6 +113,12 @@ public:
     // `SolveTolerance` of the largest; deterministic.
     Radiosity Solve(const std::vector<double>& directOnPatches) const;
 
+    // The light returned by the room's surfaces everywhere for `directOnPatches` (lx, the light
+    // straight from the luminaires on each patch), by the model's Solution. The two solutions
+    // agree within SolveTolerance.
+    ReturnedLight Returned(const std::vector<double>& directOnPatches) const;
+    bool ResponsePrecomputed() const { return !patchResponse_.empty(); }
+
     // The illuminance returned by the room's surfaces at each point, lx, for `exitance`.
     std::vector<double> ReturnedOnPlane(const std::vector<double>& exitance) const;
     std::vector<double> ReturnedCylindrical(const std::vector<double>& exitance) const;
@@ -102,6 +127,7 @@ public:
 private:
     void MakePatches(Resolution resolution);
     void MakeExchange();
+    void PrecomputeResponse();
     std::vector<double> FactorsTo(Vec3 point, Vec3 normal) const;
     std::vector<double> CylinderFactorsTo(Vec3 point) const;
     static std::vector<double> Apply(const std::vector<double>& factors, std::size_t rows,
@@ -119,6 +145,12 @@ private:
     std::vector<double> planeFactors_;      // [point * n + k]
     std::vector<double> cylinderFactors_;   // [point * n + k], cylindrical
     std::vector<double> horizontalFactors_; // [point * n + k], horizontal at the cylinders
+    // With Solution::Precomputed, [row * n + k]: the light returned at a patch or point per lx
+    // of direct light on patch k, the exchange solved; empty otherwise.
+    std::vector<double> patchResponse_;
+    std::vector<double> planeResponse_;
+    std::vector<double> cylinderResponse_;
+    std::vector<double> horizontalResponse_;
 };
 
 // Iterations stop when no exitance changes by more than this share of the largest.

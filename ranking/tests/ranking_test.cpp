@@ -2,6 +2,7 @@
 #include "ranking/ranking_run.h"
 
 #include "calc/luminaire_count.h"
+#include "calc/number_text.h"
 #include "db/files/luminaire_files.h"
 #include "design/design_view.h"
 #include "design/photometry_cache.h"
@@ -185,7 +186,15 @@ TEST(Ranking, EachRowIsTheDesignWindowsDesignOfTheMainWindowsCount) {
         EXPECT_EQ(row.design->placedIlluminance, view.room.placedIlluminance);
         ASSERT_EQ(row.design->pointCheck.has_value(), view.room.pointCheck.has_value());
         if (view.room.pointCheck) {
-            EXPECT_EQ(row.design->pointCheck->uniformity, view.room.pointCheck->uniformity);
+            // The ranking solves the room's exchange once for all its rows, the window iterates
+            // it to a millionth: the same to far below the digits shown.
+            const design::PointCheck& ranked = *row.design->pointCheck;
+            const design::PointCheck& shown = *view.room.pointCheck;
+            EXPECT_NEAR(ranked.uniformity, shown.uniformity, 1e-6);
+            EXPECT_EQ(FormatNumberFixed(ranked.uniformity, 2, ","),
+                      FormatNumberFixed(shown.uniformity, 2, ","));
+            EXPECT_EQ(std::lround(ranked.minimum), std::lround(shown.minimum));
+            EXPECT_EQ(std::lround(ranked.average), std::lround(shown.average));
         }
         ASSERT_EQ(row.design->power.has_value(), view.room.power.has_value());
         if (view.room.power) {

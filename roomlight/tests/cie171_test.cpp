@@ -90,7 +90,10 @@ double TriangleSolidAngle(Vec3 a, Vec3 b, Vec3 c) {
     return angle < 0 ? angle + 2 * std::numbers::pi : angle;
 }
 
-TEST(Cie171, IntegratingCubeConservesTheLight) {
+// Whether the exchange is iterated for the layout or solved once for the room.
+class Cie171Cube : public ::testing::TestWithParam<Solution> {};
+
+TEST_P(Cie171Cube, IntegratingCubeConservesTheLight) {
     // A closed 4 m cube, one reflectance on every face, an isotropic source of 10,000 lm at its
     // centre: the flux onto each patch is I times the patch's solid angle, exactly.
     const double flux = 10000;
@@ -101,7 +104,7 @@ TEST(Cie171, IntegratingCubeConservesTheLight) {
     for (const auto& row : rows) {
         const double rho = std::stod(row.at(0));
         SCOPED_TRACE("reflectance " + row.at(0));
-        const RoomModel model({4, 4, 4, {rho, rho, rho}}, 0.8, {}, 1.2, {});
+        const RoomModel model({4, 4, 4, {rho, rho, rho}}, 0.8, {}, 1.2, {}, {}, GetParam());
         std::vector<double> direct;
         double directFlux = 0;
         for (const Patch& patch : model.Patches()) {
@@ -113,16 +116,19 @@ TEST(Cie171, IntegratingCubeConservesTheLight) {
             directFlux += intensity * solidAngle;
         }
         EXPECT_NEAR(directFlux, flux, flux * 1e-9);
-        const Radiosity radiosity = model.Solve(direct);
+        const ReturnedLight returned = model.Returned(direct);
         double returnedFlux = 0;
         for (std::size_t i = 0; i < direct.size(); ++i) {
-            returnedFlux += radiosity.returned[i] * model.Patches()[i].area;
+            returnedFlux += returned.onPatches[i] * model.Patches()[i].area;
         }
         const double mean = returnedFlux / 96;
         const double reference = std::stod(row.at(1));
         EXPECT_NEAR(mean, reference, std::max(reference * 0.01, 1e-9));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSolutions, Cie171Cube,
+                         ::testing::Values(Solution::Iterated, Solution::Precomputed));
 
 } // namespace
 } // namespace zorvel::roomlight

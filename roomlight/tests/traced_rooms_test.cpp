@@ -22,12 +22,12 @@ PlaneFigures FiguresOf(const std::vector<double>& values) {
     return {spread.minimum, spread.average, spread.minimum / spread.average};
 }
 
-RoomLight LightOf(const TracedRoom& room, Resolution resolution = {}) {
+RoomLight LightOf(const TracedRoom& room, Solution solution) {
     const photometry::PhotometricData data =
         photometry::ReadPhotometricFile(testing::TestDataPath(room.photometricFile));
     const Distribution distribution(data, room.lampFlux / photometry::ReferenceFlux(data));
     const RoomModel model({room.length, room.width, room.height, room.reflectances}, room.plane,
-                          room.points, 1.2, {}, resolution);
+                          room.points, 1.2, {}, {}, solution);
     // The scenes put each luminaire's C0 plane along the room's x axis, its length across it.
     const Luminaires luminaires{.distribution = &distribution,
                                 .positions = room.luminaires,
@@ -37,13 +37,15 @@ RoomLight LightOf(const TracedRoom& room, Resolution resolution = {}) {
     return ComputeRoomLight(model, luminaires);
 }
 
-TEST(TracedRooms, WorkingPlaneAgreesWithTheTracedLight) {
+class TracedRooms : public ::testing::TestWithParam<Solution> {};
+
+TEST_P(TracedRooms, WorkingPlaneAgreesWithTheTracedLight) {
     const std::vector<TracedRoom> rooms = testing::TracedRooms();
     ASSERT_EQ(rooms.size(), 8u);
     for (const TracedRoom& room : rooms) {
         SCOPED_TRACE(room.name);
         ASSERT_FALSE(room.points.empty());
-        const RoomLight light = LightOf(room);
+        const RoomLight light = LightOf(room, GetParam());
         const PlaneFigures direct = FiguresOf(light.planeDirect);
         const PlaneFigures tracedDirect = FiguresOf(room.direct);
         EXPECT_NEAR(direct.average, tracedDirect.average, tracedDirect.average * 0.01);
@@ -60,6 +62,9 @@ TEST(TracedRooms, WorkingPlaneAgreesWithTheTracedLight) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSolutions, TracedRooms,
+                         ::testing::Values(Solution::Iterated, Solution::Precomputed));
 
 } // namespace
 } // namespace zorvel::roomlight

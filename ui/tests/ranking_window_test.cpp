@@ -29,6 +29,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
+#include <cmath>
+
 #include <functional>
 #include <set>
 
@@ -211,7 +215,11 @@ private slots:
                     QCOMPARE(room.arrangement, row.design->arrangement);
                     QCOMPARE(room.placedIlluminance, row.design->placedIlluminance);
                     QVERIFY(room.pointCheck.has_value() && row.design->pointCheck.has_value());
-                    QCOMPARE(room.pointCheck->uniformity, row.design->pointCheck->uniformity);
+                    // The ranking solves the room's exchange once for all its rows, the window
+                    // iterates it to a millionth: the same far below U0's shown digits, which
+                    // are compared as shown below.
+                    QVERIFY(std::abs(room.pointCheck->uniformity -
+                                     row.design->pointCheck->uniformity) < 1e-6);
                     QVERIFY(room.glare.has_value() && row.design->glare.has_value());
                     QCOMPARE(room.glare->alongLength, row.design->glare->alongLength);
                     QVERIFY(room.power.has_value() && row.design->power.has_value());
