@@ -31,8 +31,6 @@
 
 #include <cmath>
 
-#include <cmath>
-
 #include <functional>
 #include <set>
 
