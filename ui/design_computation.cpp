@@ -7,8 +7,9 @@ namespace zorvel {
 
 DesignComputation::DesignComputation(design::LastCalculation calculation,
                                      std::shared_ptr<const design::TypePhotometry> photometry,
-                                     QObject* parent)
+                                     std::filesystem::path databaseFolder, QObject* parent)
     : QObject(parent), calculation_(std::move(calculation)), photometry_(std::move(photometry)),
+      databaseFolder_(std::move(databaseFolder)),
       thread_([this](std::stop_token stop) { Run(std::move(stop)); }) {}
 
 DesignComputation::~DesignComputation() {
@@ -24,8 +25,13 @@ std::unique_ptr<design::DesignView> DesignComputation::TakeView() {
 
 void DesignComputation::Run(std::stop_token stop) {
     try {
+        std::shared_ptr<const design::TypePhotometry> photometry = photometry_;
+        if (photometry == nullptr) {
+            photometry = std::make_shared<const design::TypePhotometry>(
+                design::LoadTypePhotometry(databaseFolder_, calculation_.type));
+        }
         view_ = std::make_unique<design::DesignView>(
-            design::ComputeDesignView(calculation_, photometry_, nullptr, true, stop));
+            design::ComputeDesignView(calculation_, std::move(photometry), nullptr, true, stop));
     } catch (const std::exception&) {
         view_.reset(); // memory ran out: the window says the design could not be computed
     }

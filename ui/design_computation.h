@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -17,11 +18,13 @@ namespace zorvel {
 class DesignComputation : public QObject {
     Q_OBJECT
 public:
-    // Starts the computation at once. The thread reads only its own copy of `calculation` and
-    // the photometry, which nobody changes once prepared.
+    // Starts the computation at once, with the type's photometry `photometry` or, when it is
+    // null, that read from the type's photometric file in the database `databaseFolder`. The
+    // thread reads only its own copies of these and the photometry, which nobody changes once
+    // prepared.
     DesignComputation(design::LastCalculation calculation,
                       std::shared_ptr<const design::TypePhotometry> photometry,
-                      QObject* parent = nullptr);
+                      std::filesystem::path databaseFolder, QObject* parent = nullptr);
     // Asks a running computation to stop (the proposal search ends before its next design)
     // and waits for its thread: whatever design is being computed is finished first.
     ~DesignComputation() override;
@@ -42,6 +45,7 @@ private:
 
     const design::LastCalculation calculation_;
     const std::shared_ptr<const design::TypePhotometry> photometry_;
+    const std::filesystem::path databaseFolder_;
     // Written by the thread before it queues `finished`; read only after `finished` has come.
     std::unique_ptr<design::DesignView> view_;
     std::jthread thread_; // last: started once everything above is in place

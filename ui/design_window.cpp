@@ -44,7 +44,7 @@ DesignWindow::DesignWindow(QWidget* owner,
                            const std::optional<design::LastCalculation>& calculation,
                            design::TypePhotometryCache& photometry,
                            const std::filesystem::path& databaseFolder)
-    : QDialog(owner), environment_(DesignEnvironment) {
+    : QDialog(owner), environment_(DesignEnvironment), photometry_(photometry) {
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QStringLiteral("Проект освещения"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -69,10 +69,12 @@ DesignWindow::DesignWindow(QWidget* owner,
         connect(savePdf_, &QPushButton::clicked, this, &DesignWindow::SavePdf);
         print_->setEnabled(false);
         savePdf_->setEnabled(false);
-        // The photometry is looked up here, on the window's thread: the cache is the main
-        // window's. What it hands out is never changed afterwards, so the worker may read it.
-        computation_ = std::make_unique<DesignComputation>(
-            *calculation, photometry.For(databaseFolder, calculation->type));
+        // The cache is used only here, on the window's thread; a photometric file it does not
+        // hold is read by the worker, and kept when the design arrives. Photometry is never
+        // changed once prepared, so the worker may read what the cache hands out.
+        photometryLookup_ = photometry.Look(databaseFolder, calculation->type);
+        computation_ = std::make_unique<DesignComputation>(*calculation, photometryLookup_.kept,
+                                                           databaseFolder);
         connect(computation_.get(), &DesignComputation::finished, this, &DesignWindow::ShowDesign);
     } else {
         BuildHint();
@@ -120,6 +122,10 @@ void DesignWindow::ShowDesign() {
     if (view_ == nullptr) {
         computing_->setText(Text(DesignFailedText));
         return;
+    }
+    if (photometryLookup_.kept == nullptr) {
+        photometry_.Keep(std::move(photometryLookup_), view_->photometry);
+        photometryLookup_ = {};
     }
     delete computing_;
     computing_ = nullptr;

@@ -31,9 +31,9 @@ class DesignWindow : public QDialog {
     Q_OBJECT
 public:
     // Starts computing the design of `calculation` (none: before any Calculate, the window
-    // only says to calculate first), with the type's photometry from `photometry`, which reads
-    // the photometric file in the database `databaseFolder` only when it does not yet hold
-    // that type's.
+    // only says to calculate first), with the type's photometry kept in `photometry` or, when
+    // it does not hold that type's, read from the photometric file in the database
+    // `databaseFolder` with the design and then kept there. `photometry` outlives the window.
     DesignWindow(QWidget* owner, const std::optional<design::LastCalculation>& calculation,
                  design::TypePhotometryCache& photometry,
                  const std::filesystem::path& databaseFolder);
@@ -74,6 +74,9 @@ private:
     QLabel* computing_ = nullptr; // where the plan and figures will be; gone once they are
     QPushButton* print_ = nullptr;
     QPushButton* savePdf_ = nullptr;
+    design::TypePhotometryCache& photometry_;
+    // What the cache held; nothing: the worker reads the file, kept when the design arrives.
+    design::TypePhotometryCache::Lookup photometryLookup_;
     // Running, or done and kept until the window goes; none in the hint window.
     std::unique_ptr<DesignComputation> computation_;
 };
