@@ -1,8 +1,9 @@
 // Opening the design window to its first paint, against a plain Qt dialog of the same widget
 // kinds (a heading, a painted area, a grid of labels, three buttons) that computes nothing: the
-// difference is the design itself (photometric file read, point check, plan). In process on
-// the offscreen platform, with the sample database and a typical EULUMDAT file as the first
-// type's photometry.
+// window paints first its heading and a line where the figures will be, while the design
+// (point check, proposal, plan) is computed on a thread of its own; then until its figures are
+// painted. In process on the offscreen platform, with the sample database and a typical
+// EULUMDAT file as the first type's photometry.
 
 #include "bench/bench_files.h"
 #include "db/files/luminaire_files.h"
@@ -12,12 +13,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -94,13 +97,39 @@ void PlainDialog(benchmark::State& state) {
 }
 BENCHMARK(PlainDialog)->Unit(benchmark::kMillisecond);
 
-// The first opening for a type: its photometric file is read and prepared.
+// Runs the event loop until `window` shows its design (at most a minute); true when it does.
+bool WaitForTheDesign(DesignWindow& window) {
+    if (window.View() != nullptr) {
+        return true;
+    }
+    QEventLoop loop;
+    QObject::connect(&window, &DesignWindow::designReady, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return window.View() != nullptr;
+}
+
+// Waits, untimed, until the window shows its design: its computation no longer competes with
+// the next opening, and the window is destroyed (timed, as the plain dialog is) with nothing
+// left to stop.
+void WaitUntimedForTheDesign(benchmark::State& state, DesignWindow& window) {
+    state.PauseTiming();
+    if (!WaitForTheDesign(window)) {
+        state.SkipWithError("the design never came");
+    }
+    state.ResumeTiming();
+}
+
+// The first opening for a type to the window's first paint, with its heading and the line
+// where the figures will be: the photometric file is read and prepared, the design's
+// computation started on its own thread.
 void DesignWindowFirstOpening(benchmark::State& state) {
     for (auto _ : state) {
         design::TypePhotometryCache photometry;
         DesignWindow window(nullptr, calculation, photometry, ".");
         window.show();
         window.repaint();
+        WaitUntimedForTheDesign(state, window);
     }
 }
 BENCHMARK(DesignWindowFirstOpening)->Unit(benchmark::kMillisecond);
@@ -113,9 +142,27 @@ void DesignWindowRepeatedOpening(benchmark::State& state) {
         DesignWindow window(nullptr, calculation, photometry, ".");
         window.show();
         window.repaint();
+        WaitUntimedForTheDesign(state, window);
     }
 }
 BENCHMARK(DesignWindowRepeatedOpening)->Unit(benchmark::kMillisecond);
+
+// The first opening until the plan and figures are painted: what the user waits for them.
+// Wall time, as the design is computed on another thread.
+void DesignWindowUntilFigures(benchmark::State& state) {
+    for (auto _ : state) {
+        design::TypePhotometryCache photometry;
+        DesignWindow window(nullptr, calculation, photometry, ".");
+        window.show();
+        window.repaint();
+        if (!WaitForTheDesign(window)) {
+            state.SkipWithError("the design never came");
+            break;
+        }
+        window.repaint();
+    }
+}
+BENCHMARK(DesignWindowUntilFigures)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -10,7 +10,8 @@ namespace zorvel::design {
 
 DesignView ComputeDesignView(const LastCalculation& calculation,
                              std::shared_ptr<const TypePhotometry> photometry,
-                             const roomlight::RoomModel* roomModel, bool propose) {
+                             const roomlight::RoomModel* roomModel, bool propose,
+                             std::stop_token stop) {
     DesignView view{calculation, std::move(photometry), {}, {}};
     const LastCalculation& c = view.calculation;
     const TypePhotometry& typePhotometry = *view.photometry;
@@ -49,10 +50,14 @@ DesignView ComputeDesignView(const LastCalculation& calculation,
             input.roomModel = ownModel ? &*ownModel : nullptr;
         }
     }
+    if (stop.stop_requested()) {
+        return view;
+    }
     view.room = ComputeRoomDesign(input);
     if (!propose) {
         // no proposal wanted
-    } else if (const std::optional<Proposal> proposal = ProposeFewestLuminaires(input, view.room)) {
+    } else if (const std::optional<Proposal> proposal =
+                   ProposeFewestLuminaires(input, view.room, stop)) {
         view.room.proposal = proposal->arrangement;
         view.room.proposalIlluminance = proposal->judgedIlluminance;
     }

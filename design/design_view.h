@@ -11,6 +11,7 @@
 #include "design/type_photometry.h"
 
 #include <memory>
+#include <stop_token>
 #include <string>
 
 namespace zorvel::design {
@@ -51,9 +52,13 @@ struct DesignView {
 // power), the glare from the type's UGR table. `roomModel`: the room's light model made
 // beforehand (RoomModelFor of the calculation's design), for many designs in one room; null or
 // made for another room: made here. Without `propose`, no proposal is searched for (it costs
-// a design for every count it tries); every other figure is the same.
+// a design for every count it tries); every other figure is the same. A stop requested through
+// `stop` (the window that asked was closed) ends the work early, before the room's design or
+// between two designs of the proposal search: the view returned is then unfinished, for
+// throwing away.
 DesignView ComputeDesignView(const LastCalculation& calculation,
                              std::shared_ptr<const TypePhotometry> photometry,
-                             const roomlight::RoomModel* roomModel = nullptr, bool propose = true);
+                             const roomlight::RoomModel* roomModel = nullptr, bool propose = true,
+                             std::stop_token stop = {});
 
 } // namespace zorvel::design

@@ -26,16 +26,31 @@ TypePhotometryCache::StampOf(const std::filesystem::path& databaseFolder,
 
 std::shared_ptr<const TypePhotometry>
 TypePhotometryCache::For(const std::filesystem::path& databaseFolder, const CatalogueRow& type) {
+    Lookup lookup = Look(databaseFolder, type);
+    if (lookup.kept != nullptr) {
+        return lookup.kept;
+    }
+    auto photometry =
+        std::make_shared<const TypePhotometry>(LoadTypePhotometry(databaseFolder, type));
+    Keep(std::move(lookup), photometry);
+    return photometry;
+}
+
+TypePhotometryCache::Lookup TypePhotometryCache::Look(const std::filesystem::path& databaseFolder,
+                                                      const CatalogueRow& type) const {
     // Stamped before reading: a file rewritten meanwhile differs from the stamp at the next
     // request and is read again then.
-    FileStamp stamp = StampOf(databaseFolder, type);
-    if (photometry_ == nullptr || type.TableFile != tableFile_ || !(stamp == stamp_)) {
-        photometry_ =
-            std::make_shared<const TypePhotometry>(LoadTypePhotometry(databaseFolder, type));
-        tableFile_ = type.TableFile;
-        stamp_ = std::move(stamp);
+    Lookup lookup{nullptr, type.TableFile, StampOf(databaseFolder, type)};
+    if (photometry_ != nullptr && type.TableFile == tableFile_ && lookup.stamp == stamp_) {
+        lookup.kept = photometry_;
     }
-    return photometry_;
+    return lookup;
+}
+
+void TypePhotometryCache::Keep(Lookup lookup, std::shared_ptr<const TypePhotometry> photometry) {
+    photometry_ = std::move(photometry);
+    tableFile_ = std::move(lookup.tableFile);
+    stamp_ = std::move(lookup.stamp);
 }
 
 void TypePhotometryCache::Clear() {

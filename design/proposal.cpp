@@ -35,7 +35,7 @@ bool MeetsEveryLimit(const RoomDesign& room) {
 } // namespace
 
 std::optional<Proposal> ProposeFewestLuminaires(const RoomDesignInput& input,
-                                                const RoomDesign& placed) {
+                                                const RoomDesign& placed, std::stop_token stop) {
     if (placed.layoutStatus != LayoutStatus::LaidOut) {
         return std::nullopt;
     }
@@ -44,6 +44,9 @@ std::optional<Proposal> ProposeFewestLuminaires(const RoomDesignInput& input,
     for (int count = LowestCountToTry(placed, norms);
          count <= MaxDesignLuminaires && static_cast<int>(tried.size()) < MaxProposalEvaluations;
          ++count) {
+        if (stop.stop_requested()) {
+            return std::nullopt; // whoever asked for the proposal no longer wants it
+        }
         const std::optional<Arrangement> arrangement =
             ChooseArrangement(input.design.RoomLength, input.design.RoomWidth, count);
         if (!arrangement || arrangement->Count() > MaxDesignLuminaires) {

@@ -4,6 +4,7 @@
 #include "design/room_design.h"
 
 #include <optional>
+#include <stop_token>
 
 namespace zorvel::design {
 
@@ -23,8 +24,10 @@ struct Proposal {
 // (three quarters of the count that scales the placed design's judged illuminance to it) upward,
 // each laid out as ChooseArrangement lays it out, at most MaxProposalEvaluations of them.
 // Nothing when `placed` has no plan, when the fewest is the placed arrangement itself, or when
-// the search finds none.
+// the search finds none. A stop requested through `stop` ends the search before its next
+// design, with nothing found.
 std::optional<Proposal> ProposeFewestLuminaires(const RoomDesignInput& input,
-                                                const RoomDesign& placed);
+                                                const RoomDesign& placed,
+                                                std::stop_token stop = {});
 
 } // namespace zorvel::design

@@ -254,8 +254,7 @@ RoomDesign ComputeRoomDesign(const RoomDesignInput& input) {
     room.storedAvgToMinRatio = input.avgToMinRatio;
     room.requiredIlluminance = design.RequiredIlluminance();
     room.utilization = LookupUtilization(input.utilTable, design);
-    // The luminaires hang at the ceiling.
-    room.heightAbovePlane = design.RoomHeight - design.PlaneHeight;
+    room.heightAbovePlane = HeightAbovePlane(design);
     room.grid = MakeCalculationGrid(design.RoomLength, design.RoomWidth);
 
     LayOut(input, room);

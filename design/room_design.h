@@ -63,6 +63,11 @@ struct RoomDesignInput {
     const roomlight::RoomModel* roomModel = nullptr;
 };
 
+// The luminaires' height above the working plane, m: they hang at the ceiling.
+inline double HeightAbovePlane(const LightingDesign& design) {
+    return design.RoomHeight - design.PlaneHeight;
+}
+
 // The height above the floor of the cylindrical illuminance, m.
 inline constexpr double CylinderHeight = 1.2;
 

@@ -23,6 +23,10 @@ const char* const NoPhotometryText =
 const char* const CalculateFirstText =
     "Проект строится по последнему расчету: нажмите «Расчет» в главном окне.";
 
+const char* const ComputingDesignText = "Расчет освещения...";
+
+const char* const DesignFailedText = "Не удалось рассчитать проект: не хватило памяти.";
+
 namespace {
 
 // A value rounded to `decimals` digits, as it is printed: verdicts compare what the user reads.

@@ -102,6 +102,11 @@ extern const char* const NoPhotometryText;
 // The hint shown before any Calculate.
 extern const char* const CalculateFirstText;
 
+// Where the plan and figures will be, while the design is computed.
+extern const char* const ComputingDesignText;
+// In their place when the design could not be computed.
+extern const char* const DesignFailedText;
+
 // One line of the figures: "Равномерность U₀" | "0,72" | "Норма выполнена".
 struct FigureLine {
     std::string caption;

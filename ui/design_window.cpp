@@ -2,6 +2,7 @@
 
 #include "pictures/polar_diagram.h"
 #include "report/calculation_report.h"
+#include "ui/design_computation.h"
 #include "ui/design_figures.h"
 #include "ui/design_plan.h"
 #include "ui/design_polar.h"
@@ -43,7 +44,7 @@ DesignWindow::DesignWindow(QWidget* owner,
                            const std::optional<design::LastCalculation>& calculation,
                            design::TypePhotometryCache& photometry,
                            const std::filesystem::path& databaseFolder)
-    : QDialog(owner), environment_(DesignEnvironment) {
+    : QDialog(owner), environment_(DesignEnvironment), photometry_(photometry) {
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QStringLiteral("Проект освещения"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -55,9 +56,26 @@ DesignWindow::DesignWindow(QWidget* owner,
     column_ = new QVBoxLayout(this);
     buttons_ = new QHBoxLayout;
     if (calculation) {
-        view_ = std::make_unique<design::DesignView>(design::ComputeDesignView(
-            *calculation, photometry.For(databaseFolder, calculation->type)));
-        BuildDesign();
+        BuildHeading(*calculation);
+        computing_ = new QLabel(Text(ComputingDesignText), this);
+        computing_->setObjectName(QStringLiteral("DesignComputing"));
+        computing_->setMinimumWidth(Twips(4800));
+        column_->addWidget(computing_);
+        // There from the start, in their places; nothing to print until the design is there.
+        print_ = AddButton(QStringLiteral("&Печать"), QStringLiteral("DesignPrint"));
+        connect(print_, &QPushButton::clicked, this, &DesignWindow::Print);
+        savePdf_ =
+            AddButton(QStringLiteral("Сохранить в &PDF..."), QStringLiteral("DesignSavePdf"));
+        connect(savePdf_, &QPushButton::clicked, this, &DesignWindow::SavePdf);
+        print_->setEnabled(false);
+        savePdf_->setEnabled(false);
+        // The cache is used only here, on the window's thread; a photometric file it does not
+        // hold is read by the worker, and kept when the design arrives. Photometry is never
+        // changed once prepared, so the worker may read what the cache hands out.
+        photometryLookup_ = photometry.Look(databaseFolder, calculation->type);
+        computation_ = std::make_unique<DesignComputation>(*calculation, photometryLookup_.kept,
+                                                           databaseFolder);
+        connect(computation_.get(), &DesignComputation::finished, this, &DesignWindow::ShowDesign);
     } else {
         BuildHint();
     }
@@ -68,7 +86,9 @@ DesignWindow::DesignWindow(QWidget* owner,
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-DesignWindow::~DesignWindow() = default;
+DesignWindow::~DesignWindow() {
+    computation_.reset(); // stops and joins its thread while the window is still whole
+}
 
 void DesignWindow::BuildHint() {
     auto* hint = new QLabel(Text(CalculateFirstText), this);
@@ -78,8 +98,7 @@ void DesignWindow::BuildHint() {
     column_->addWidget(hint);
 }
 
-void DesignWindow::BuildDesign() {
-    const design::LastCalculation& c = view_->calculation;
+void DesignWindow::BuildHeading(const design::LastCalculation& c) {
     const LightingDesign& d = c.design;
     const std::string decimalSeparator = RegionalDecimalSeparator();
     auto* heading = new QLabel(this);
@@ -94,33 +113,59 @@ void DesignWindow::BuildDesign() {
                  Text(ShortDecimals(d.RoomWidth, 2, decimalSeparator)),
                  Text(ShortDecimals(d.RoomHeight, 2, decimalSeparator)),
                  Text(ShortDecimals(d.PlaneHeight, 2, decimalSeparator)),
-                 Text(ShortDecimals(view_->room.heightAbovePlane, 2, decimalSeparator))));
+                 Text(ShortDecimals(design::HeightAbovePlane(d), 2, decimalSeparator))));
     column_->addWidget(heading);
+}
 
-    auto* body = new QHBoxLayout;
-    auto* plan = new RoomPlanWidget(*view_, this);
+void DesignWindow::ShowDesign() {
+    view_ = computation_->TakeView();
+    if (view_ == nullptr) {
+        computing_->setText(Text(DesignFailedText));
+        return;
+    }
+    if (photometryLookup_.kept == nullptr) {
+        photometry_.Keep(std::move(photometryLookup_), view_->photometry);
+        photometryLookup_ = {};
+    }
+    delete computing_;
+    computing_ = nullptr;
+    QWidget* body = BuildDesign();
+    column_->insertWidget(1, body); // under the heading, above the buttons
+    body->show(); // a widget added to a window already on the screen is not shown by itself
+    print_->setEnabled(true);
+    savePdf_->setEnabled(true);
+    // The window grows to take the plan and figures; still centred on its owner.
+    layout()->activate();
+    if (isVisible()) {
+        CentreOnOwner(this, parentWidget());
+    }
+    emit designReady();
+}
+
+// The plan beside the figures and the polar diagram, in one widget that goes under the heading
+// when they are ready.
+QWidget* DesignWindow::BuildDesign() {
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("DesignBody"));
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0); // laid out as if straight in the window's column
+    auto* plan = new RoomPlanWidget(*view_, body);
     plan->setFixedSize(plan->sizeHint());
-    body->addWidget(plan, 0, Qt::AlignTop);
+    row->addWidget(plan, 0, Qt::AlignTop);
     auto* side = new QVBoxLayout;
-    auto* figures = new DesignFiguresPanel(*view_, Twips(6600), this);
+    auto* figures = new DesignFiguresPanel(*view_, Twips(6600), body);
     side->addWidget(figures);
     if (view_->photometry->prepared) {
-        AddPolarDiagram(side);
+        AddPolarDiagram(side, body);
     }
     side->addStretch(1);
-    body->addLayout(side);
-    column_->addLayout(body);
-
-    QPushButton* print = AddButton(QStringLiteral("&Печать"), QStringLiteral("DesignPrint"));
-    connect(print, &QPushButton::clicked, this, &DesignWindow::Print);
-    QPushButton* pdf =
-        AddButton(QStringLiteral("Сохранить в &PDF..."), QStringLiteral("DesignSavePdf"));
-    connect(pdf, &QPushButton::clicked, this, &DesignWindow::SavePdf);
+    row->addLayout(side);
+    return body;
 }
 
 // The light distribution under the figures, captioned as they are.
-void DesignWindow::AddPolarDiagram(QVBoxLayout* side) {
-    auto* caption = new QLabel(QStringLiteral("Кривые силы света:"), this);
+void DesignWindow::AddPolarDiagram(QVBoxLayout* side, QWidget* body) {
+    auto* caption = new QLabel(QStringLiteral("Кривые силы света:"), body);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
@@ -129,7 +174,7 @@ void DesignWindow::AddPolarDiagram(QVBoxLayout* side) {
     const photometry::PolarCurves& curves = view_->photometry->polarCurves;
     // The half diagram of a luminaire without upward light needs little more than half the height.
     const int height = Twips(pictures::DrawsAsHalfCircle(curves) ? 2800 : 3150);
-    side->addWidget(new PolarDiagramWidget(curves, QSize(Twips(4500), height), this), 0,
+    side->addWidget(new PolarDiagramWidget(curves, QSize(Twips(4500), height), body), 0,
                     Qt::AlignLeft);
 }
 
@@ -161,10 +206,16 @@ void DesignWindow::SetReportEnvironment(std::function<ReportEnvironment()> envir
 }
 
 void DesignWindow::Print() {
+    if (view_ == nullptr) {
+        return;
+    }
     PrintDesignSheet(this, *view_, environment_());
 }
 
 void DesignWindow::SavePdf() {
+    if (view_ == nullptr) {
+        return;
+    }
     SaveDesignSheetAsPdf(this, *view_, environment_());
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stop_token>
 
 namespace zorvel::design {
 namespace {
@@ -62,6 +63,22 @@ TEST(DesignView, CarriesTheProposalAndTheRoomsSides) {
         ComputeDesignView(Calculation(2.5), std::make_shared<const TypePhotometry>());
     EXPECT_EQ(fraction.room.layoutStatus, LayoutStatus::NoCount);
     EXPECT_FALSE(fraction.room.proposal.has_value());
+}
+
+// A stop asked before the work starts (the window was closed at once) leaves the design
+// undone: no plan and no proposal, where the same calculation otherwise proposes 3 x 6.
+TEST(DesignView, AStopLeavesTheDesignUndone) {
+    std::stop_source source;
+    const auto photometry = std::make_shared<const TypePhotometry>();
+    const DesignView going =
+        ComputeDesignView(Calculation(8), photometry, nullptr, true, source.get_token());
+    EXPECT_EQ(going.room.layoutStatus, LayoutStatus::LaidOut);
+    EXPECT_TRUE(going.room.proposal.has_value());
+    source.request_stop();
+    const DesignView stopped =
+        ComputeDesignView(Calculation(8), photometry, nullptr, true, source.get_token());
+    EXPECT_NE(stopped.room.layoutStatus, LayoutStatus::LaidOut);
+    EXPECT_FALSE(stopped.room.proposal.has_value());
 }
 
 } // namespace

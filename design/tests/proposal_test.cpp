@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stop_token>
 #include <string>
 
 namespace zorvel::design {
@@ -79,6 +80,23 @@ TEST(Proposal, FewestLuminairesByTheLumenMethodWithoutPhotometry) {
             EXPECT_NEAR(proposal->judgedIlluminance, c.judged, 1e-9) << c.what;
         }
     }
+}
+
+// The window that asked for the proposal was closed: the search ends before its next design.
+// Without the stop the same search proposes 3 x 6.
+TEST(Proposal, AStopEndsTheSearch) {
+    const UtilTable table = UniformTable(0.5);
+    const LightingDesign design = Room(EuropeanNorms, 100);
+    const RoomDesignInput input{
+        .design = design, .count = 8, .utilTable = table, .avgToMinRatio = 1.2, .lampFlux = 1000};
+    const RoomDesign placed = ComputeRoomDesign(input);
+    std::stop_source source;
+    const std::optional<Proposal> running =
+        ProposeFewestLuminaires(input, placed, source.get_token());
+    ASSERT_TRUE(running.has_value());
+    EXPECT_EQ(running->arrangement, (Arrangement{3, 6}));
+    source.request_stop();
+    EXPECT_FALSE(ProposeFewestLuminaires(input, placed, source.get_token()).has_value());
 }
 
 TEST(Proposal, NoneWithoutAPlan) {

@@ -104,5 +104,26 @@ TEST(TypePhotometryCache, KeptUntilTheFileOrTheDatabaseChanges) {
     EXPECT_NE(cache.For(database.path(), type), removed);
 }
 
+// The file read elsewhere (the design window reads it on its worker thread): what Keep is
+// handed is what the next lookups find, until the file changes.
+TEST(TypePhotometryCache, ReadElsewhereAndKept) {
+    const TempFolder database;
+    database.write("Dbase/DOWN.LDT", DownlightBytes());
+    const CatalogueRow type = TypeWithTable("DOWN.TBL");
+    TypePhotometryCache cache;
+
+    TypePhotometryCache::Lookup lookup = cache.Look(database.path(), type);
+    EXPECT_EQ(lookup.kept, nullptr);
+    const auto read =
+        std::make_shared<const TypePhotometry>(LoadTypePhotometry(database.path(), type));
+    cache.Keep(std::move(lookup), read);
+    EXPECT_EQ(cache.Look(database.path(), type).kept, read);
+    EXPECT_EQ(cache.For(database.path(), type), read);
+    EXPECT_EQ(cache.Look(database.path(), TypeWithTable("OTHER.TBL")).kept, nullptr);
+
+    database.write("Dbase/DOWN.LDT", "not photometry\n");
+    EXPECT_EQ(cache.Look(database.path(), type).kept, nullptr);
+}
+
 } // namespace
 } // namespace zorvel::design

@@ -14,6 +14,7 @@
 #include "ui/tests/started_main_window.h"
 #include "widgets/tests/message_catcher.h"
 
+#include "design/photometry_cache.h"
 #include "report/calculation_report.h"
 #include "report/print_device.h"
 #include "ui/design_texts.h"
@@ -29,12 +30,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QtTest>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using namespace zorvel;
 
@@ -143,10 +146,21 @@ private:
     QString previous_;
 };
 
+// Waits until a window that computes a design shows it (at most a minute: the sanitizers make
+// the design many times slower); at once for a window that has it already or computes none.
+void WaitForTheDesign(DesignWindow& window) {
+    if (window.View() == nullptr &&
+        window.findChild<QLabel*>(QStringLiteral("DesignComputing")) != nullptr) {
+        QSignalSpy ready(&window, &DesignWindow::designReady);
+        ready.wait(60000);
+    }
+}
+
 // Runs `open`, which shows the design window modal, and `inspect` on the window once it is
-// up; then presses Esc. True when the window came, and was gone after Esc.
+// up and, unless `atOnce`, shows its design; then presses Esc. True when the window came, and
+// was gone after Esc.
 bool WithDesignWindow(const std::function<void()>& open,
-                      const std::function<void(DesignWindow&)>& inspect) {
+                      const std::function<void(DesignWindow&)>& inspect, bool atOnce = false) {
     bool seen = false;
     QTimer poll;
     poll.setInterval(10);
@@ -157,6 +171,9 @@ bool WithDesignWindow(const std::function<void()>& open,
         }
         poll.stop();
         seen = true;
+        if (!atOnce) {
+            WaitForTheDesign(*window);
+        }
         inspect(*window);
         QTest::keyClick(window, Qt::Key_Escape);
     });
@@ -220,8 +237,108 @@ private slots:
                 QVERIFY(LabelText(design, QStringLiteral("DesignHint"))
                             .contains(QString::fromUtf8("«Расчет»")));
                 QVERIFY(design.findChild<QPushButton*>(QStringLiteral("DesignPrint")) == nullptr);
-            });
+                QVERIFY(design.findChild<QLabel*>(QStringLiteral("DesignComputing")) == nullptr);
+                QVERIFY(design.findChild<QLabel*>(QStringLiteral("DesignHeading")) == nullptr);
+            },
+            true);
         QVERIFY(seen);
+    }
+
+    // The window opens before its design is computed: the heading, a line where the plan and
+    // figures will be, the buttons to print and save there but disabled. Nothing arrives
+    // before the window's thread handles its events; then the design fills the window, which
+    // grows and stays centred on the main window.
+    void opensAtOnceAndShowsTheDesignWhenReady() {
+        CalculateHandCase(0);
+        design::TypePhotometryCache photometry;
+        DesignWindow design(window_.get(), window_->lastCalculation(), photometry,
+                            database_->path().toStdString());
+        QSignalSpy ready(&design, &DesignWindow::designReady);
+        design.show();
+        const QSize computingSize = design.size();
+        QVERIFY(design.View() == nullptr);
+        QVERIFY(LabelText(design, QStringLiteral("DesignHeading"))
+                    .contains(QString::fromUtf8("Помещение 12 × 12 м")));
+        QCOMPARE(LabelText(design, QStringLiteral("DesignComputing")),
+                 QString::fromUtf8("Расчет освещения..."));
+        QVERIFY(design.findChild<QLabel*>(QStringLiteral("FigureValue0")) == nullptr);
+        QVERIFY(design.findChild<QWidget*>(QStringLiteral("DesignPolar")) == nullptr);
+        const auto* print = design.findChild<QPushButton*>(QStringLiteral("DesignPrint"));
+        const auto* save = design.findChild<QPushButton*>(QStringLiteral("DesignSavePdf"));
+        QVERIFY(print != nullptr && save != nullptr);
+        QCOMPARE(print->text(), QString::fromUtf8("&Печать"));
+        QCOMPARE(save->text(), QString::fromUtf8("Сохранить в &PDF..."));
+        QVERIFY(!print->isEnabled());
+        QVERIFY(!save->isEnabled());
+
+        QVERIFY(ready.wait(60000));
+        QCOMPARE(ready.count(), 1);
+        QVERIFY(design.View() != nullptr);
+        QCOMPARE(design.View()->room.arrangement, (design::Arrangement{5, 5}));
+        QVERIFY(design.findChild<QLabel*>(QStringLiteral("DesignComputing")) == nullptr);
+        const auto* first = design.findChild<QLabel*>(QStringLiteral("FigureValue0"));
+        QVERIFY(first != nullptr);
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->text(), QString::fromUtf8("5 рядов по 5 светильников (25 шт.)"));
+        const auto* polar = design.findChild<QWidget*>(QStringLiteral("DesignPolar"));
+        QVERIFY(polar != nullptr && polar->isVisible());
+        QVERIFY(print->isEnabled());
+        QVERIFY(save->isEnabled());
+        // The plan and figures above the buttons.
+        QVERIFY(first->mapTo(&design, QPoint(0, 0)).y() < print->mapTo(&design, QPoint(0, 0)).y());
+        QVERIFY(design.width() > computingSize.width());
+        QVERIFY(design.height() > computingSize.height());
+        const QPoint offCentre =
+            design.frameGeometry().center() - window_->frameGeometry().center();
+        // Within the pixel or two that halving odd sizes leaves.
+        QVERIFY2(std::abs(offCentre.x()) <= 2 && std::abs(offCentre.y()) <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    // A large hall keeps the computation busy for a good while (its light model, then its
+    // design and the proposal search, each design of hundreds of luminaires): destroying the
+    // window meanwhile stops it and waits for its thread, with nothing left behind.
+    void destroyedWhileComputing() {
+        QTest::mouseClick(c().Normselect[1], Qt::LeftButton);
+        window_->design().ComputeRoomIndex(30, 20, 6, 0.8, nullptr);
+        window_->design().SetIlluminance(2000);
+        window_->design().SetLampsPerLuminaire(4);
+        c().Luminame->setCurrentIndex(0);
+        window_->Calculate();
+        QVERIFY(c().Nolums->text().toInt() > 300);
+        design::TypePhotometryCache photometry;
+        for (int round = 0; round < 3; ++round) {
+            auto design =
+                std::make_unique<DesignWindow>(window_.get(), window_->lastCalculation(),
+                                               photometry, database_->path().toStdString());
+            design->show();
+            QVERIFY(design->View() == nullptr);
+            QCoreApplication::processEvents(); // painted, and most likely still computing
+            design.reset();
+        }
+        QVERIFY(window_->findChildren<DesignWindow*>().isEmpty());
+    }
+
+    // Esc while the hall is being computed closes the window at once through the main window's
+    // own opening, and the next opening computes and shows the design as ever.
+    void closedWhileComputing() {
+        QTest::mouseClick(c().Normselect[1], Qt::LeftButton);
+        window_->design().ComputeRoomIndex(30, 20, 6, 0.8, nullptr);
+        window_->design().SetIlluminance(2000);
+        window_->design().SetLampsPerLuminaire(4);
+        c().Luminame->setCurrentIndex(0);
+        window_->Calculate();
+        QVERIFY(WithDesignWindow([&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
+                                 [&](DesignWindow&) {}, true));
+        QVERIFY(window_->findChildren<DesignWindow*>().isEmpty());
+
+        CalculateHandCase(0);
+        QVERIFY(WithDesignWindow(
+            [&] { window_->OpenDesignWindow(); },
+            [&](DesignWindow& design) {
+                QVERIFY(design.View() != nullptr);
+                QCOMPARE(design.View()->room.arrangement, (design::Arrangement{5, 5}));
+            }));
     }
 
     void handCaseFigures() {

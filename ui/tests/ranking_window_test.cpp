@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -203,6 +204,11 @@ private slots:
                 [&](DesignWindow& design) {
                     QVERIFY(design.findChild<QPushButton*>(QStringLiteral("DesignRanking")) !=
                             nullptr);
+                    // The design is computed on its own thread and shown when ready.
+                    if (design.View() == nullptr) {
+                        QSignalSpy ready(&design, &DesignWindow::designReady);
+                        QVERIFY(ready.wait(60000));
+                    }
                     QCOMPARE(c().Luminame->currentIndex(), row.typePosition);
                     QCOMPARE(c().Lampname->currentIndex(), row.lampPosition);
                     QCOMPARE(c().Nlamps->currentText(), QString::number(row.lampsPerLuminaire));
