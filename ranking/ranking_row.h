@@ -32,8 +32,9 @@ struct RankingRoom {
 // What depends only on the room, made once for a whole ranking rather than once per row.
 struct PreparedRoom {
     RankingRoom room;
-    // The room's light model (its patches, grid, form factors), made once for every row: a row
-    // then costs its luminaires' direct light and the exchange. Unset when the room has none.
+    // The room's light model (its patches, grid, form factors and its response to light on each
+    // patch), made once for every row: a row then costs its luminaires' direct light and a
+    // product by the response. Unset when the room has none.
     std::optional<roomlight::RoomModel> model;
 };
 

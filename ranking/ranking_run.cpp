@@ -10,7 +10,7 @@ namespace zorvel::ranking {
 
 RankingRun::RankingRun(RankingRequest request, std::shared_ptr<PhotometryStore> store,
                        unsigned threads)
-    : request_(std::move(request)), room_(PrepareRoom(request_.room)), store_(std::move(store)) {
+    : request_(std::move(request)), store_(std::move(store)) {
     if (threads == 0) {
         threads = std::max(1u, std::thread::hardware_concurrency());
     }
@@ -34,6 +34,7 @@ void RankingRun::Stop() {
 }
 
 void RankingRun::Work() {
+    std::call_once(roomPrepared_, [this] { room_ = PrepareRoom(request_.room); });
     const int count = TypeCount();
     for (int type = nextType_++; type < count && !stop_; type = nextType_++) {
         std::vector<RankingRow> rows =

@@ -53,7 +53,10 @@ private:
     void Work();
 
     const RankingRequest request_;
-    const PreparedRoom room_; // made once for the whole run
+    // Made once for the whole run, by the first worker (some tens of ms: the room's response is
+    // solved then), so that whoever starts the run is not kept waiting; the others wait for it.
+    std::once_flag roomPrepared_;
+    PreparedRoom room_;
     std::shared_ptr<PhotometryStore> store_;
     std::atomic<bool> stop_{false};
     std::atomic<int> nextType_{0};
