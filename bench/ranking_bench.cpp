@@ -16,8 +16,11 @@
 #include "db/files/luminaire_files.h"
 #include "dbtool/run.h"
 #include "ranking/ranking_run.h"
+#include "ui/ranking_model.h"
+#include "ui/ranking_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -162,13 +165,47 @@ void BM_FirstRowsCold(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstRowsCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The window opened as F3 opens it, with the photometry read afresh (cold) or kept from the
+// last opening (warm); timed until its table shows the first rows, or every row.
+void WindowUntil(benchmark::State& state, bool warm, bool whole) {
+    const ranking::RankingRequest request = Request();
+    auto store = std::make_shared<ranking::PhotometryStore>();
+    if (warm) {
+        ranking::RankingRun(request, store).Wait();
+    }
+    for (auto _ : state) {
+        if (!warm) {
+            store = std::make_shared<ranking::PhotometryStore>();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        RankingWindow window(nullptr, request, store, [](const ranking::RankingRow&) {});
+        window.show();
+        while (whole ? !window.WorkFinished() : window.Model().rowCount() == 0) {
+            // Sleeps until the next event (the window's own timer), as the window's thread does.
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        state.counters["rows"] = window.Model().rowCount();
+    }
+}
+
+void BM_WindowFirstRowsCold(benchmark::State& state) {
+    WindowUntil(state, false, false);
+}
+void BM_WindowWholeTableWarm(benchmark::State& state) {
+    WindowUntil(state, true, true);
+}
+BENCHMARK(BM_WindowFirstRowsCold)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_WindowWholeTableWarm)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 } // namespace
 
 int main(int argc, char** argv) {
-    // The import draws each type's picture: fonts need a QGuiApplication, off screen here.
+    // The import draws each type's picture and the window is shown: off screen here.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    QApplication app(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
     const std::filesystem::path samples =
         argc > 1 ? std::filesystem::path(argv[1])

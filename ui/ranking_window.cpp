@@ -33,9 +33,11 @@ namespace zorvel {
 
 namespace {
 
-// How often the window takes the rows the workers have finished, ms: often enough that the
-// table fills as they finish, seldom enough that the window stays free for the user.
-constexpr int PollInterval = 15;
+// How often the window takes the rows the workers have finished, ms: often until the first
+// rows are shown, so that they come at once; then often enough that the table fills as they
+// finish, seldom enough that redrawing it takes little from the workers and the user.
+constexpr int FirstRowsPollInterval = 5;
+constexpr int FillPollInterval = 100;
 
 // The system's printer, and the save dialog proposing the table's own file name.
 ReportEnvironment RankingEnvironment() {
@@ -104,6 +106,8 @@ RankingWindow::RankingWindow(QWidget* owner, ranking::RankingRequest request,
                    Qt::WindowMaximizeButtonHint);
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
+    // The work starts first: the room is prepared while the window is built.
+    StartRun();
     BuildControls();
 
     // The catalogue changed on disk while the window is open: rank it again as it now is.
@@ -117,7 +121,7 @@ RankingWindow::RankingWindow(QWidget* owner, ranking::RankingRequest request,
         StartWork();
     });
     watcher_->Watch(request_.databaseFolder);
-    StartWork();
+    ShowWorkStarted();
 }
 
 RankingWindow::~RankingWindow() {
@@ -224,21 +228,28 @@ void RankingWindow::BuildControls() {
     column->addLayout(buttons);
 
     poll_ = new QTimer(this);
-    poll_->setInterval(PollInterval);
     connect(poll_, &QTimer::timeout, this, &RankingWindow::TakeFinishedRows);
 }
 
-void RankingWindow::StartWork() {
+void RankingWindow::StartRun() {
     run_.reset();
+    startedAt_ = QDateTime::currentMSecsSinceEpoch();
+    run_ = std::make_unique<ranking::RankingRun>(request_, store_);
+}
+
+void RankingWindow::StartWork() {
+    StartRun();
+    ShowWorkStarted();
+}
+
+void RankingWindow::ShowWorkStarted() {
     model_->Clear();
     detail_->clear();
     progress_->setRange(0, std::max<int>(1, static_cast<int>(request_.catalogue.size())));
     progress_->setValue(0);
     status_->setText(QStringLiteral("Расчет..."));
     stop_->setEnabled(true);
-    startedAt_ = QDateTime::currentMSecsSinceEpoch();
-    run_ = std::make_unique<ranking::RankingRun>(request_, store_);
-    poll_->start();
+    poll_->start(FirstRowsPollInterval);
 }
 
 bool RankingWindow::WorkFinished() const {
@@ -256,6 +267,9 @@ void RankingWindow::TakeFinishedRows() {
         !table_->currentIndex().isValid() || table_->currentIndex().row() == 0;
     model_->Append(run_->TakeRows());
     progress_->setValue(run_->TypesDone());
+    if (model_->rowCount() > 0 && poll_->interval() != FillPollInterval) {
+        poll_->setInterval(FillPollInterval);
+    }
     if (currentAtTop && shown_->rowCount() > 0) {
         table_->setCurrentIndex(shown_->index(
             0, table_->currentIndex().column() < 0 ? 0 : table_->currentIndex().column()));

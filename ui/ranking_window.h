@@ -58,7 +58,10 @@ public:
 
 private:
     void BuildControls();
-    void StartWork();
+    // Starts the ranking anew (the rows shown are cleared by ShowWorkStarted).
+    void StartRun();
+    void ShowWorkStarted();
+    void StartWork(); // both
     void TakeFinishedRows();
     void ShowDetailOfCurrentRow();
     void Print();
