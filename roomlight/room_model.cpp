@@ -165,20 +165,17 @@ void RoomModel::PrecomputeResponse() {
     const ExchangeSolution solution(exchange_, reflectances);
     // Every way the returned light is read from the exitances becomes a way of reading it from
     // the direct light.
-    patchResponse_ = exchange_;
-    planeResponse_ = planeFactors_;
-    cylinderResponse_ = cylinderFactors_;
-    horizontalResponse_ = horizontalFactors_;
-    // Each row is solved on its own: the rows are shared out among the processors.
     const std::size_t n = patches_.size();
+    std::vector<double> rows = exchange_;
+    for (const std::vector<double>* factors :
+         {&planeFactors_, &cylinderFactors_, &horizontalFactors_}) {
+        rows.insert(rows.end(), factors->begin(), factors->end());
+    }
+    // Each row is solved on its own: the rows are shared out among the processors.
+    const std::size_t count = rows.size() / n;
     std::vector<std::pair<double*, std::size_t>> blocks; // first row, rows
-    for (std::vector<double>* response :
-         {&patchResponse_, &planeResponse_, &cylinderResponse_, &horizontalResponse_}) {
-        const std::size_t rows = response->size() / n;
-        for (std::size_t first = 0; first < rows; first += ResponseRowsPerTask) {
-            blocks.emplace_back(response->data() + first * n,
-                                std::min(ResponseRowsPerTask, rows - first));
-        }
+    for (std::size_t first = 0; first < count; first += ResponseRowsPerTask) {
+        blocks.emplace_back(rows.data() + first * n, std::min(ResponseRowsPerTask, count - first));
     }
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
@@ -186,23 +183,57 @@ void RoomModel::PrecomputeResponse() {
             solution.RespondInPlace(blocks[b].first, blocks[b].second);
         }
     };
-    const unsigned helpers =
-        std::clamp(std::thread::hardware_concurrency(), 1u, MaxResponseThreads) - 1;
-    std::vector<std::jthread> threads;
-    for (unsigned t = 0; t < helpers && t + 1 < blocks.size(); ++t) {
-        threads.emplace_back(work);
+    {
+        const unsigned helpers =
+            std::clamp(std::thread::hardware_concurrency(), 1u, MaxResponseThreads) - 1;
+        std::vector<std::jthread> threads;
+        for (unsigned t = 0; t < helpers && t + 1 < blocks.size(); ++t) {
+            threads.emplace_back(work);
+        }
+        work();
     }
-    work();
+    response_.resize(rows.size());
+    for (std::size_t row = 0; row < count; ++row) {
+        for (std::size_t k = 0; k < n; ++k) {
+            response_[k * count + row] = rows[row * n + k];
+        }
+    }
+}
+
+std::size_t RoomModel::ResponseRows() const {
+    return patches_.size() + planePoints_.size() + 2 * cylinderPoints_.size();
 }
 
 ReturnedLight RoomModel::Returned(const std::vector<double>& directOnPatches) const {
     ReturnedLight light;
     if (ResponsePrecomputed()) {
-        light.onPatches = Apply(patchResponse_, patches_.size(), directOnPatches);
-        light.onPlane = Apply(planeResponse_, planePoints_.size(), directOnPatches);
-        light.cylindrical = Apply(cylinderResponse_, cylinderPoints_.size(), directOnPatches);
-        light.horizontalAtCylinders =
-            Apply(horizontalResponse_, cylinderPoints_.size(), directOnPatches);
+        const std::size_t n = patches_.size();
+        const std::size_t count = ResponseRows();
+        std::vector<double> all(count, 0.0);
+        if (directOnPatches.size() == n) {
+            // Patch by patch, each adding to every row in the order a row's sum takes them.
+            for (std::size_t k = 0; k < n; ++k) {
+                const double direct = directOnPatches[k];
+                if (direct == 0) {
+                    continue;
+                }
+                const double* column = &response_[k * count];
+                for (std::size_t row = 0; row < count; ++row) {
+                    all[row] += column[row] * direct;
+                }
+            }
+        }
+        auto next = all.cbegin();
+        const auto take = [&next](std::size_t rows) {
+            const auto end = next + static_cast<std::ptrdiff_t>(rows);
+            std::vector<double> part(next, end);
+            next = end;
+            return part;
+        };
+        light.onPatches = take(n);
+        light.onPlane = take(planePoints_.size());
+        light.cylindrical = take(cylinderPoints_.size());
+        light.horizontalAtCylinders = take(cylinderPoints_.size());
         return light;
     }
     Radiosity radiosity = Solve(directOnPatches);

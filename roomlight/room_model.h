@@ -117,7 +117,7 @@ public:
     // straight from the luminaires on each patch), by the model's Solution. The two solutions
     // agree within SolveTolerance.
     ReturnedLight Returned(const std::vector<double>& directOnPatches) const;
-    bool ResponsePrecomputed() const { return !patchResponse_.empty(); }
+    bool ResponsePrecomputed() const { return !response_.empty(); }
 
     // The illuminance returned by the room's surfaces at each point, lx, for `exitance`.
     std::vector<double> ReturnedOnPlane(const std::vector<double>& exitance) const;
@@ -145,12 +145,12 @@ private:
     std::vector<double> planeFactors_;      // [point * n + k]
     std::vector<double> cylinderFactors_;   // [point * n + k], cylindrical
     std::vector<double> horizontalFactors_; // [point * n + k], horizontal at the cylinders
-    // With Solution::Precomputed, [row * n + k]: the light returned at a patch or point per lx
-    // of direct light on patch k, the exchange solved; empty otherwise.
-    std::vector<double> patchResponse_;
-    std::vector<double> planeResponse_;
-    std::vector<double> cylinderResponse_;
-    std::vector<double> horizontalResponse_;
+    // With Solution::Precomputed, [k * ResponseRows() + row]: the light returned at each patch,
+    // plane point, cylinder (cylindrical) and cylinder (horizontal), in that order, per lx of
+    // direct light on patch k, the exchange solved; empty otherwise. By patch, so that a patch
+    // without direct light (the ceiling, under most luminaires) is passed over.
+    std::vector<double> response_;
+    std::size_t ResponseRows() const;
 };
 
 // Iterations stop when no exitance changes by more than this share of the largest.
