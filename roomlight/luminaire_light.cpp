@@ -24,10 +24,11 @@ double EvenStep(const std::vector<double>& values, double first) {
     return step > 0 ? step : 0;
 }
 
-// The index i with values[i] <= v < values[i + 1] (values ascending, v within them).
-std::size_t IndexBelow(const std::vector<double>& values, double step, double v) {
-    if (step > 0) {
-        const auto i = static_cast<std::size_t>((v - values.front()) / step);
+// The index i with values[i] <= v < values[i + 1] (values ascending, v within them), found
+// by `perStep` (1 / the step, 0 when the values are not evenly spaced) where it can be.
+inline std::size_t IndexBelow(const std::vector<double>& values, double perStep, double v) {
+    if (perStep > 0) {
+        const auto i = static_cast<std::size_t>((v - values.front()) * perStep);
         return std::min(i, values.size() - 1);
     }
     const auto above = std::upper_bound(values.begin(), values.end(), v);
@@ -109,6 +110,17 @@ Distribution::Distribution(const photometry::PhotometricData& data, double cande
         planeStep_ = 0;
     }
     gammaStep_ = EvenStep(gammas_, gammas_.front());
+    // Reciprocals once here rather than a division for every look-up.
+    perPlaneStep_ = planeStep_ > 0 ? 1 / planeStep_ : 0;
+    perGammaStep_ = gammaStep_ > 0 ? 1 / gammaStep_ : 0;
+    for (std::size_t j = 0; j + 1 < gammas_.size(); ++j) {
+        perGammaGap_.push_back(1 / (gammas_[j + 1] - gammas_[j]));
+    }
+    for (std::size_t p = 0; p < planes_.size(); ++p) {
+        const double gap = p + 1 < planes_.size() ? planes_[p + 1] - planes_[p]
+                                                  : planes_.front() + 360.0 - planes_[p];
+        perPlaneGap_.push_back(1 / gap);
+    }
     upwardFlux_ = photometry::ZoneFlux(data, 90, 180) * candelaPerFileCandela;
 }
 
@@ -116,11 +128,11 @@ Distribution::GammaStep Distribution::StepAt(double gamma) const {
     if (gamma < gammas_.front() || gamma > gammas_.back()) {
         return {0, 0, false};
     }
-    const std::size_t j = IndexBelow(gammas_, gammaStep_, gamma);
+    const std::size_t j = IndexBelow(gammas_, perGammaStep_, gamma);
     if (j + 1 >= gammas_.size()) {
         return {gammas_.size() - 1, 0, true};
     }
-    return {j, (gamma - gammas_[j]) / (gammas_[j + 1] - gammas_[j]), true};
+    return {j, (gamma - gammas_[j]) * perGammaGap_[j], true};
 }
 
 double Distribution::AlongPlane(std::size_t plane, GammaStep step) const {
@@ -153,16 +165,14 @@ double Distribution::At(double cDegrees, double gammaDegrees) const {
     // The plane at or before c, going round past 360 when c lies before the first plane.
     std::size_t lower = planes_.size() - 1;
     if (c >= planes_.front()) {
-        lower = IndexBelow(planes_, planeStep_, c);
+        lower = IndexBelow(planes_, perPlaneStep_, c);
     }
-    const std::size_t upper = (lower + 1) % planes_.size();
+    const std::size_t upper = lower + 1 == planes_.size() ? 0 : lower + 1;
     double offset = c - planes_[lower];
     if (offset < 0) {
         offset += 360.0;
     }
-    const double gap =
-        upper == 0 ? planes_.front() + 360.0 - planes_[lower] : planes_[upper] - planes_[lower];
-    const double t = offset / gap;
+    const double t = offset * perPlaneGap_[lower];
     const double a = AlongPlane(lower, step);
     const double b = AlongPlane(upper, step);
     return a + t * (b - a);

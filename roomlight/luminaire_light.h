@@ -38,9 +38,13 @@ private:
 
     std::vector<double> planes_;
     std::vector<double> gammas_;
-    std::vector<double> intensity_; // [plane * gammas + gamma], cd
-    double planeStep_ = 0;          // degrees when the planes are evenly spaced from 0, else 0
-    double gammaStep_ = 0;          // degrees when the angles are evenly spaced, else 0
+    std::vector<double> intensity_;   // [plane * gammas + gamma], cd
+    double planeStep_ = 0;            // degrees when the planes are evenly spaced from 0, else 0
+    double gammaStep_ = 0;            // degrees when the angles are evenly spaced, else 0
+    double perPlaneStep_ = 0;         // 1 / planeStep_, or 0
+    double perGammaStep_ = 0;         // 1 / gammaStep_, or 0
+    std::vector<double> perGammaGap_; // 1 / (gammas_[j + 1] - gammas_[j])
+    std::vector<double> perPlaneGap_; // 1 / the gap from plane p to the next, round past 360
     double upwardFlux_ = 0;
 };
 
