@@ -15,6 +15,7 @@
 #include "db/files/database_text.h"
 #include "db/files/luminaire_files.h"
 #include "dbtool/run.h"
+#include "design/room_design.h"
 #include "ranking/ranking_run.h"
 #include "ui/ranking_model.h"
 #include "ui/ranking_window.h"
@@ -164,6 +165,41 @@ void BM_FirstRowsCold(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstRowsCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The rows of the first RowsTypes types on one thread, warm, with the room's response solved
+// once (as the ranking does) and, as the baseline, with the exchange iterated for each row (as
+// the design window does for its one design): the cost of a row either way, in the same run.
+constexpr int RowsTypes = 200;
+
+void RankRows(benchmark::State& state, roomlight::Solution solution) {
+    const ranking::RankingRequest request = Request();
+    auto store = std::make_shared<ranking::PhotometryStore>();
+    ranking::RankingRun(request, store).Wait();
+    ranking::PreparedRoom room = ranking::PrepareRoom(request.room);
+    room.model = design::RoomModelFor(room.room.design, solution);
+    const std::atomic<bool> stop{false};
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (int type = 0; type < RowsTypes; ++type) {
+            rows += ranking::RankType(room, request.databaseFolder, type,
+                                      request.catalogue[std::size_t(type)], *store, stop)
+                        .size();
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["per_row_us"] = benchmark::Counter(
+        static_cast<double>(rows),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+void BM_RowsResponseSolvedOnce(benchmark::State& state) {
+    RankRows(state, roomlight::Solution::Precomputed);
+}
+void BM_RowsExchangeIterated(benchmark::State& state) {
+    RankRows(state, roomlight::Solution::Iterated);
+}
+BENCHMARK(BM_RowsResponseSolvedOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RowsExchangeIterated)->Unit(benchmark::kMillisecond);
 
 // The window opened as F3 opens it, with the photometry read afresh (cold) or kept from the
 // last opening (warm); timed until its table shows the first rows, or every row.
