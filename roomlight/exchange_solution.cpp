@@ -1,8 +1,15 @@
 #include "roomlight/exchange_solution.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvel::roomlight {
+
+namespace {
+
+constexpr double SmallestPivot = 1e-6;
+
+} // namespace
 
 ExchangeSolution::ExchangeSolution(const std::vector<double>& exchange,
                                    const std::vector<double>& reflectances)
@@ -21,6 +28,13 @@ ExchangeSolution::ExchangeSolution(const std::vector<double>& exchange,
     // Doolittle's elimination in place, row by row below each pivot.
     for (std::size_t p = 0; p < n; ++p) {
         const double* pivotRow = &factors_[p * n];
+        // A diagonally dominant row keeps a pivot of at least its margin, 1 - its reflectance;
+        // one near 0 means a reflectance of about 1, whose light the room never absorbs.
+        if (!(pivotRow[p] > SmallestPivot) || !std::isfinite(pivotRow[p])) {
+            reflectances_.clear();
+            factors_.clear();
+            return;
+        }
         for (std::size_t i = p + 1; i < n; ++i) {
             double* row = &factors_[i * n];
             const double multiplier = row[p] / pivotRow[p];

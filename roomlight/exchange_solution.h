@@ -19,6 +19,9 @@ public:
     ExchangeSolution(const std::vector<double>& exchange, const std::vector<double>& reflectances);
 
     std::size_t Size() const { return reflectances_.size(); }
+    // False when the exchange could not be factorised (a reflectance of 1 or more, or factors
+    // that are not finite): RespondInPlace then gives zeros, and the exchange is to be iterated.
+    bool Solved() const { return Size() > 0; }
 
     // Replaces each row x of `rows` (a matrix of rows x n, by rows) by x A^-1 rho: the row's
     // response to direct light on each patch. A row that takes an illuminance from the

@@ -163,6 +163,9 @@ void RoomModel::PrecomputeResponse() {
         reflectances.push_back(patch.reflectance);
     }
     const ExchangeSolution solution(exchange_, reflectances);
+    if (!solution.Solved()) {
+        return; // the exchange is iterated for each layout instead
+    }
     // Every way the returned light is read from the exitances becomes a way of reading it from
     // the direct light.
     const std::size_t n = patches_.size();

@@ -67,6 +67,7 @@ enum class Solution {
     // Solved once for the room, as its response to light on each patch (a factorisation of the
     // exchange and one solution for each patch and point: some tens of ms), so that each layout
     // then costs products of a matrix by its direct light only: for many layouts in one room.
+    // A room whose exchange cannot be factorised (a reflectance of 1) is iterated after all.
     Precomputed,
 };
 

@@ -27,6 +27,24 @@ TEST(ExchangeSolution, SolvesTwoFacingPlatesInClosedForm) {
     EXPECT_NEAR(rows[3], r2 / d, 1e-12);      // M2 per E2
 }
 
+TEST(ExchangeSolution, RefusesAnExchangeThatCannotBeFactorised) {
+    // Two plates of reflectance 1 facing each other keep their light for ever: A is singular.
+    const ExchangeSolution solution({0, 1, 1, 0}, {1, 1});
+    EXPECT_FALSE(solution.Solved());
+    std::vector<double> rows{1, 0};
+    solution.RespondInPlace(rows);
+    EXPECT_EQ(rows, (std::vector<double>{0, 0}));
+}
+
+TEST(RoomResponse, FallsBackToIterationsWhenTheExchangeCannotBeFactorised) {
+    const RoomModel model({4, 4, 4, {1, 1, 1}}, 0.8, {{2, 2}}, 1.2, {}, {}, Solution::Precomputed);
+    EXPECT_FALSE(model.ResponsePrecomputed());
+    const ReturnedLight light = model.Returned(std::vector<double>(model.Patches().size(), 100));
+    EXPECT_GT(light.iterations, 0);
+    ASSERT_EQ(light.onPlane.size(), 1u);
+    EXPECT_GT(light.onPlane[0], 0);
+}
+
 TEST(ExchangeSolution, RefusesAnExchangeOfTheWrongSize) {
     const ExchangeSolution solution({0, 1, 1}, {0.5, 0.5});
     std::vector<double> rows{1, 2};
