@@ -207,14 +207,27 @@ class DesignWindowTest : public QObject {
 
     const MainWindowControls& c() const { return window_->controls(); }
 
-    // The room of the hand-worked case, typed in and calculated.
-    void CalculateHandCase(int luminairePosition) {
+    // A room under European norms, typed in and calculated with 4 lamps per luminaire.
+    void CalculateRoom(double length, double width, double height, double lux,
+                       int luminairePosition) {
         QTest::mouseClick(c().Normselect[1], Qt::LeftButton);
-        window_->design().ComputeRoomIndex(12, 12, 3.8, 0.8, nullptr);
-        window_->design().SetIlluminance(500);
+        window_->design().ComputeRoomIndex(length, width, height, 0.8, nullptr);
+        window_->design().SetIlluminance(lux);
         window_->design().SetLampsPerLuminaire(4);
         c().Luminame->setCurrentIndex(luminairePosition);
         window_->Calculate();
+    }
+
+    // The room of the hand-worked case.
+    void CalculateHandCase(int luminairePosition) {
+        CalculateRoom(12, 12, 3.8, 500, luminairePosition);
+    }
+
+    // A 30 x 20 x 6 m hall at 2000 lx: hundreds of luminaires, whose design and proposal keep
+    // the window's computation busy for a good while.
+    void CalculateHall() {
+        CalculateRoom(30, 20, 6, 2000, 0);
+        QVERIFY(c().Nolums->text().toInt() > 300);
     }
 
 private slots:
@@ -299,13 +312,7 @@ private slots:
     // design and the proposal search, each design of hundreds of luminaires): destroying the
     // window meanwhile stops it and waits for its thread, with nothing left behind.
     void destroyedWhileComputing() {
-        QTest::mouseClick(c().Normselect[1], Qt::LeftButton);
-        window_->design().ComputeRoomIndex(30, 20, 6, 0.8, nullptr);
-        window_->design().SetIlluminance(2000);
-        window_->design().SetLampsPerLuminaire(4);
-        c().Luminame->setCurrentIndex(0);
-        window_->Calculate();
-        QVERIFY(c().Nolums->text().toInt() > 300);
+        CalculateHall();
         design::TypePhotometryCache photometry;
         for (int round = 0; round < 3; ++round) {
             auto design =
@@ -322,12 +329,7 @@ private slots:
     // Esc while the hall is being computed closes the window at once through the main window's
     // own opening, and the next opening computes and shows the design as ever.
     void closedWhileComputing() {
-        QTest::mouseClick(c().Normselect[1], Qt::LeftButton);
-        window_->design().ComputeRoomIndex(30, 20, 6, 0.8, nullptr);
-        window_->design().SetIlluminance(2000);
-        window_->design().SetLampsPerLuminaire(4);
-        c().Luminame->setCurrentIndex(0);
-        window_->Calculate();
+        CalculateHall();
         QVERIFY(WithDesignWindow([&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
                                  [&](DesignWindow&) {}, true));
         QVERIFY(window_->findChildren<DesignWindow*>().isEmpty());
