@@ -122,6 +122,37 @@ Distribution::Distribution(const photometry::PhotometricData& data, double cande
         perPlaneGap_.push_back(1 / gap);
     }
     upwardFlux_ = photometry::ZoneFlux(data, 90, 180) * candelaPerFileCandela;
+    alikeAcrossC0_ = PlanesAlikeAcross(0);
+    alikeAcrossC90_ = PlanesAlikeAcross(90);
+}
+
+bool Distribution::PlanesAlikeAcross(double axis) const {
+    const std::size_t perPlane = gammas_.size();
+    double largest = 0;
+    for (const double cd : intensity_) {
+        largest = std::max(largest, std::abs(cd));
+    }
+    const double tolerance = 1e-9 * largest;
+    for (std::size_t p = 0; p < planes_.size(); ++p) {
+        const double image = std::fmod(2 * axis - planes_[p] + 720.0, 360.0);
+        const auto q = std::find_if(planes_.begin(), planes_.end(), [&](double plane) {
+            const double apart = std::abs(plane - image);
+            return apart < 1e-6 || std::abs(apart - 360.0) < 1e-6;
+        });
+        if (q == planes_.end()) {
+            return false;
+        }
+        const auto mine = intensity_.begin() + static_cast<std::ptrdiff_t>(p * perPlane);
+        const auto theirs = intensity_.begin() + static_cast<std::ptrdiff_t>(q - planes_.begin()) *
+                                                     static_cast<std::ptrdiff_t>(perPlane);
+        // Alike to far below any figure's last digit (a file's symmetric halves, computed
+        // or typed, may differ in the last bits).
+        if (!std::equal(mine, mine + static_cast<std::ptrdiff_t>(perPlane), theirs,
+                        [&](double a, double b) { return std::abs(a - b) <= tolerance; })) {
+            return false;
+        }
+    }
+    return !planes_.empty();
 }
 
 Distribution::GammaStep Distribution::StepAt(double gamma) const {

@@ -24,6 +24,10 @@ public:
     // False when every plane holds the same intensities (a rotationally symmetric luminaire):
     // the azimuth then need not be found.
     bool DependsOnAzimuth() const { return planes_.size() > 1; }
+    // Whether it sends the same light either side of its C0-C180 plane (I(C) = I(360 - C)), and
+    // either side of its C90-C270 plane (I(C) = I(180 - C)).
+    bool AlikeAcrossC0() const { return alikeAcrossC0_; }
+    bool AlikeAcrossC90() const { return alikeAcrossC90_; }
 
 private:
     // Where gamma falls among the stored angles: the angle at or below it and its share of the
@@ -34,6 +38,9 @@ private:
         bool within = false;
     };
     GammaStep StepAt(double gamma) const;
+    // Whether every plane's mirror image across the plane at `axis` degrees is a stored plane
+    // with the same intensities.
+    bool PlanesAlikeAcross(double axis) const;
     double AlongPlane(std::size_t plane, GammaStep step) const;
 
     std::vector<double> planes_;
@@ -46,6 +53,8 @@ private:
     std::vector<double> perGammaGap_; // 1 / (gammas_[j + 1] - gammas_[j])
     std::vector<double> perPlaneGap_; // 1 / the gap from plane p to the next, round past 360
     double upwardFlux_ = 0;
+    bool alikeAcrossC0_ = false;
+    bool alikeAcrossC90_ = false;
 };
 
 // The luminaires of a room, all alike and turned the same way, their luminous openings flush

@@ -1,5 +1,7 @@
 #include "roomlight/room_light.h"
 
+#include "roomlight/room_mirrors.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -34,6 +36,52 @@ Spread SpreadOverPatches(const RoomModel& model, const std::vector<double>& perP
     return spread;
 }
 
+// Which of the room's mirror lines the luminaires' light is symmetric about: the layout is its
+// own image and the distribution, turned as the plan turns it, sends the same light either side.
+struct LightMirrors {
+    bool acrossX = false;
+    bool acrossY = false;
+};
+
+LightMirrors MirrorsOf(const RoomModel& model, const Luminaires& luminaires) {
+    if (luminaires.distribution == nullptr) {
+        return {};
+    }
+    const Distribution& d = *luminaires.distribution;
+    // Along the room's length, C0 points across the room: mirroring x turns C into -C;
+    // across it, C0 points along the room: mirroring x turns C into 180 - C.
+    const bool along = luminaires.orientation == photometry::LuminaireAxis::AlongRoomLength;
+    const bool alikeAcrossX = along ? d.AlikeAcrossC0() : d.AlikeAcrossC90();
+    const bool alikeAcrossY = along ? d.AlikeAcrossC90() : d.AlikeAcrossC0();
+    return {alikeAcrossX && ImagesAcrossX(model.Box(), luminaires.positions),
+            alikeAcrossY && ImagesAcrossY(model.Box(), luminaires.positions)};
+}
+
+// values[i] = compute(i) for every i below `count`, computed for the first of each set of
+// mirror images only and copied to the others: the light there is the same.
+template <typename Value, typename Compute>
+std::vector<Value> Mirrored(std::size_t count, const MirrorImages& images, LightMirrors use,
+                            Compute compute) {
+    const bool x = use.acrossX && images.acrossX.size() == count;
+    const bool y = use.acrossY && images.acrossY.size() == count;
+    std::vector<Value> values;
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t first = i;
+        if (x) {
+            first = std::min(first, images.acrossX[i]);
+        }
+        if (y) {
+            first = std::min(first, images.acrossY[i]);
+            if (x) {
+                first = std::min(first, images.acrossY[images.acrossX[i]]);
+            }
+        }
+        values.push_back(first == i ? compute(i) : values[first]);
+    }
+    return values;
+}
+
 } // namespace
 
 RoomLight ComputeRoomLight(const RoomModel& model, const Luminaires& luminaires) {
@@ -46,12 +94,14 @@ RoomLight ComputeRoomLight(const RoomModel& model, const Luminaires& luminaires)
         upward = luminaires.distribution->UpwardFlux() *
                  static_cast<double>(luminaires.positions.size()) / (box.length * box.width);
     }
-    light.patchDirect.reserve(patches.size());
-    for (const Patch& patch : patches) {
-        // Flush with the ceiling, the luminaires light no part of it from below.
-        light.patchDirect.push_back(
-            patch.surface == Surface::Ceiling ? upward : DirectOnPatch(luminaires, ceiling, patch));
-    }
+    const LightMirrors mirrors = MirrorsOf(model, luminaires);
+    light.patchDirect =
+        Mirrored<double>(patches.size(), model.PatchMirrors(), mirrors, [&](std::size_t i) {
+            const Patch& patch = patches[i];
+            // Flush with the ceiling, the luminaires light no part of it from below.
+            return patch.surface == Surface::Ceiling ? upward
+                                                     : DirectOnPatch(luminaires, ceiling, patch);
+        });
     ReturnedLight returned = model.Returned(light.patchDirect);
     light.iterations = returned.iterations;
     light.patchTotal = std::move(returned.onPatches);
@@ -60,10 +110,12 @@ RoomLight ComputeRoomLight(const RoomModel& model, const Luminaires& luminaires)
     }
 
     const double plane = model.PlaneHeight();
-    light.planeDirect.reserve(model.PlanePoints().size());
-    for (const PlanPoint& p : model.PlanePoints()) {
-        light.planeDirect.push_back(DirectAt(luminaires, ceiling, {p.x, p.y, plane}, {0, 0, 1}));
-    }
+    const std::vector<PlanPoint>& planePoints = model.PlanePoints();
+    light.planeDirect =
+        Mirrored<double>(planePoints.size(), model.PlaneMirrors(), mirrors, [&](std::size_t i) {
+            return DirectAt(luminaires, ceiling, {planePoints[i].x, planePoints[i].y, plane},
+                            {0, 0, 1});
+        });
     light.planeTotal = std::move(returned.onPlane);
     for (std::size_t i = 0; i < light.planeTotal.size(); ++i) {
         light.planeTotal[i] += light.planeDirect[i];
@@ -72,11 +124,15 @@ RoomLight ComputeRoomLight(const RoomModel& model, const Luminaires& luminaires)
     const double height = model.CylinderHeight();
     light.cylindrical = std::move(returned.cylindrical);
     light.horizontalAtCylinders = std::move(returned.horizontalAtCylinders);
-    for (std::size_t i = 0; i < model.CylinderPoints().size(); ++i) {
-        const PlanPoint& p = model.CylinderPoints()[i];
-        const CylinderLight direct = DirectAtCylinder(luminaires, ceiling, {p.x, p.y, height});
-        light.cylindrical[i] += direct.cylindrical;
-        light.horizontalAtCylinders[i] += direct.horizontal;
+    const std::vector<PlanPoint>& cylinderPoints = model.CylinderPoints();
+    const std::vector<CylinderLight> direct = Mirrored<CylinderLight>(
+        cylinderPoints.size(), model.CylinderMirrors(), mirrors, [&](std::size_t i) {
+            return DirectAtCylinder(luminaires, ceiling,
+                                    {cylinderPoints[i].x, cylinderPoints[i].y, height});
+        });
+    for (std::size_t i = 0; i < direct.size(); ++i) {
+        light.cylindrical[i] += direct[i].cylindrical;
+        light.horizontalAtCylinders[i] += direct[i].horizontal;
     }
     return light;
 }

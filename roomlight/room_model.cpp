@@ -1,6 +1,7 @@
 #include "roomlight/room_model.h"
 
 #include "roomlight/exchange_solution.h"
+#include "roomlight/room_mirrors.h"
 
 #include <algorithm>
 #include <atomic>
@@ -135,6 +136,9 @@ RoomModel::RoomModel(const RoomBox& box, double planeHeight, std::vector<PlanPoi
     : box_(box), planeHeight_(planeHeight), cylinderHeight_(cylinderHeight),
       planePoints_(std::move(planePoints)), cylinderPoints_(std::move(cylinderPoints)) {
     MakePatches(resolution);
+    patchMirrors_ = PatchImages(*this);
+    planeMirrors_ = PointImages(box_, planePoints_);
+    cylinderMirrors_ = PointImages(box_, cylinderPoints_);
     MakeExchange();
     const std::size_t n = patches_.size();
     planeFactors_.reserve(planePoints_.size() * n);

@@ -49,6 +49,16 @@ struct Patch {
     int cell[3] = {-1, -1, -1};
 };
 
+// Where each patch or point of a room lies mirrored across the room's middle lines: index i's
+// image across x = length / 2 (`acrossX[i]`) and across y = width / 2 (`acrossY[i]`). The
+// patches always have their images (the surfaces are cut evenly); a set of points without an
+// image for every point has an empty list. A symmetric layout of a symmetric luminaire lights
+// a patch or point and its image alike, so only one of them need be computed.
+struct MirrorImages {
+    std::vector<std::size_t> acrossX;
+    std::vector<std::size_t> acrossY;
+};
+
 // How finely the surfaces are divided: about `targetPatches` patches of equal size in all.
 // The default keeps the working plane's figures within 0.5 % of those of four times as many
 // patches in rooms from 3 x 3 to 30 x 20 m (see the convergence test) and the whole room's
@@ -108,6 +118,10 @@ public:
     const std::vector<Patch>& Patches() const { return patches_; }
     // The cells along x, y and z.
     int Cells(int axis) const { return cells_[static_cast<std::size_t>(axis)]; }
+    // The mirror images of the patches, the plane points and the cylinder points.
+    const MirrorImages& PatchMirrors() const { return patchMirrors_; }
+    const MirrorImages& PlaneMirrors() const { return planeMirrors_; }
+    const MirrorImages& CylinderMirrors() const { return cylinderMirrors_; }
 
     // The exitances that follow from `directOnPatches` (lx, the light straight from the
     // luminaires on each patch), iterated until no exitance changes by more than
@@ -141,6 +155,9 @@ private:
     std::vector<PlanPoint> cylinderPoints_;
     std::array<int, 3> cells_{1, 1, 1};
     std::vector<Patch> patches_;
+    MirrorImages patchMirrors_;
+    MirrorImages planeMirrors_;
+    MirrorImages cylinderMirrors_;
     // [j * n + k]: the illuminance on patch j per unit exitance of patch k.
     std::vector<double> exchange_;
     std::vector<double> planeFactors_;      // [point * n + k]

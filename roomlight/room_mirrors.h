@@ -1,0 +1,19 @@
+#pragma once
+
+#include "roomlight/room_model.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace zorvel::roomlight {
+
+// The images of the patches of `model` (its patches and cells made) and of a set of points;
+// see MirrorImages.
+MirrorImages PatchImages(const RoomModel& model);
+MirrorImages PointImages(const RoomBox& box, const std::vector<PlanPoint>& points);
+
+// Whether the plan points are their own images, each one's image among them.
+bool ImagesAcrossX(const RoomBox& box, const std::vector<PlanPoint>& points);
+bool ImagesAcrossY(const RoomBox& box, const std::vector<PlanPoint>& points);
+
+} // namespace zorvel::roomlight
