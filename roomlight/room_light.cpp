@@ -53,8 +53,11 @@ LightMirrors MirrorsOf(const RoomModel& model, const Luminaires& luminaires) {
     const bool along = luminaires.orientation == photometry::LuminaireAxis::AlongRoomLength;
     const bool alikeAcrossX = along ? d.AlikeAcrossC0() : d.AlikeAcrossC90();
     const bool alikeAcrossY = along ? d.AlikeAcrossC90() : d.AlikeAcrossC0();
-    return {alikeAcrossX && ImagesAcrossX(model.Box(), luminaires.positions),
-            alikeAcrossY && ImagesAcrossY(model.Box(), luminaires.positions)};
+    if (!alikeAcrossX && !alikeAcrossY) {
+        return {};
+    }
+    const MirrorImages layout = PointImages(model.Box(), luminaires.positions);
+    return {alikeAcrossX && !layout.acrossX.empty(), alikeAcrossY && !layout.acrossY.empty()};
 }
 
 // values[i] = compute(i) for every i below `count`, computed for the first of each set of

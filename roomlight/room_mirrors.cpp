@@ -87,12 +87,4 @@ MirrorImages PointImages(const RoomBox& box, const std::vector<PlanPoint>& point
     return images;
 }
 
-bool ImagesAcrossX(const RoomBox& box, const std::vector<PlanPoint>& points) {
-    return Images(points, true, box).has_value();
-}
-
-bool ImagesAcrossY(const RoomBox& box, const std::vector<PlanPoint>& points) {
-    return Images(points, false, box).has_value();
-}
-
 } // namespace zorvel::roomlight

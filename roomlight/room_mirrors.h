@@ -12,8 +12,4 @@ namespace zorvel::roomlight {
 MirrorImages PatchImages(const RoomModel& model);
 MirrorImages PointImages(const RoomBox& box, const std::vector<PlanPoint>& points);
 
-// Whether the plan points are their own images, each one's image among them.
-bool ImagesAcrossX(const RoomBox& box, const std::vector<PlanPoint>& points);
-bool ImagesAcrossY(const RoomBox& box, const std::vector<PlanPoint>& points);
-
 } // namespace zorvel::roomlight

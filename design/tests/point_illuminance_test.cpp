@@ -1,7 +1,7 @@
 #include "design/point_illuminance.h"
 
 #include "design/room_design.h"
-#include "design/tests/cosine_luminaire.h"
+#include "roomlight/tests/cosine_luminaire.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 namespace zorvel::design {
 namespace {
 
-using testing::CosinePowerLuminaire;
-using testing::FourPlaneLuminaire;
+using roomlight::testing::CosinePowerLuminaire;
+using roomlight::testing::FourPlaneLuminaire;
 
 TEST(LuminairePositions, CentresOfEqualCellsRowByRow) {
     const std::vector<PlanPoint> p = LuminairePositions({2, 3}, 9, 4);

@@ -5,7 +5,7 @@
 
 #include "calc/tests/calc_fixtures.h"
 #include "design/room_judgement.h"
-#include "design/tests/cosine_luminaire.h"
+#include "roomlight/tests/cosine_luminaire.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 namespace zorvel::design {
 namespace {
 
-using testing::CosinePowerLuminaire;
+using roomlight::testing::CosinePowerLuminaire;
 using zorvel::test::UniformTable;
 
 // A room 12 x 6 m, 3 m high, working plane 0.8 m, Kz 1.25: by the lumen method with UF 0.5 and

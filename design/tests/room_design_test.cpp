@@ -1,8 +1,8 @@
 #include "design/room_design.h"
 
 #include "calc/tests/calc_fixtures.h"
-#include "design/tests/cosine_luminaire.h"
 #include "photometry/formats/photometric_file.h"
+#include "roomlight/tests/cosine_luminaire.h"
 #include "roomlight/tests/reference_rooms.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 namespace zorvel::design {
 namespace {
 
-using testing::CosinePowerLuminaire;
+using roomlight::testing::CosinePowerLuminaire;
 using zorvel::test::UniformTable;
 
 // A room `length` x `width`, 3 m high, working plane 0.8 m (2.2 m below the luminaires),

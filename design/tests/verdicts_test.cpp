@@ -5,7 +5,7 @@
 #include "design/verdicts.h"
 
 #include "calc/tests/calc_fixtures.h"
-#include "design/tests/cosine_luminaire.h"
+#include "roomlight/tests/cosine_luminaire.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 namespace zorvel::design {
 namespace {
 
-using testing::CosinePowerLuminaire;
+using roomlight::testing::CosinePowerLuminaire;
 using zorvel::test::UniformTable;
 
 std::optional<double> Limit(double limit) {

@@ -3,6 +3,7 @@
 #include "roomlight/luminaire_light.h"
 #include "roomlight/room_light.h"
 #include "roomlight/room_model.h"
+#include "roomlight/tests/cosine_luminaire.h"
 #include "roomlight/tests/reference_rooms.h"
 
 #include <gtest/gtest.h>
@@ -14,24 +15,11 @@
 namespace zorvel::roomlight {
 namespace {
 
+using testing::CosinePowerLuminaire;
 using testing::CsvRows;
 
-// I(gamma) = peak cos(gamma) below the horizontal, nothing above, every half degree: a
-// Lambertian emitter.
-photometry::PhotometricData LambertianData(double peak) {
-    photometry::PhotometricData data;
-    data.planes = {0};
-    data.intensity.resize(1);
-    for (int i = 0; i <= 360; ++i) {
-        const double gamma = i * 0.5;
-        data.gammas.push_back(gamma);
-        data.intensity[0].push_back(std::max(0.0, peak * std::cos(gamma * std::numbers::pi / 180)));
-    }
-    return data;
-}
-
 TEST(Cie171, PointSourceOnAHorizontalPlane) {
-    const photometry::PhotometricData data = LambertianData(1000);
+    const photometry::PhotometricData data = CosinePowerLuminaire(1, 1000, 1000);
     const Distribution distribution(data, 1);
     // The source 3 m above the plane's centre (2, 2): a luminaire at the ceiling of a room 3 m
     // high, the plane being the floor.
@@ -49,7 +37,7 @@ TEST(Cie171, PointSourceOnAHorizontalPlane) {
 TEST(Cie171, LambertianPanelOnAWallAndTheFloor) {
     // 1 m x 1 m at 1000 cd/m2: I0 = 1000 cd. Seen from 0.25 m below the ceiling the panel is
     // far larger than a fifth of the distance, so it is cut into pieces.
-    const photometry::PhotometricData data = LambertianData(1000);
+    const photometry::PhotometricData data = CosinePowerLuminaire(1, 1000, 1000);
     const Distribution distribution(data, 1);
     const Luminaires luminaires{.distribution = &distribution,
                                 .positions = {{2, 2}},

@@ -2,30 +2,18 @@
 // walls' and the ceiling's by little, in rooms small and large, under wide and narrow beams.
 #include "photometry/photometric_data.h"
 #include "roomlight/room_light.h"
+#include "roomlight/tests/cosine_luminaire.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
+#include <string>
+#include <vector>
 
 namespace zorvel::roomlight {
 namespace {
 
-// I(gamma) = peak cos^n(gamma) below the horizontal: n = 1 a wide beam, n = 20 a narrow one
-// (half the peak at 15 degrees).
-photometry::PhotometricData CosinePower(double n, double peak) {
-    photometry::PhotometricData data;
-    data.planes = {0};
-    data.intensity.resize(1);
-    for (int i = 0; i <= 360; ++i) {
-        const double gamma = i * 0.5;
-        data.gammas.push_back(gamma);
-        const double c = std::cos(gamma * std::numbers::pi / 180);
-        data.intensity[0].push_back(c > 0 ? peak * std::pow(c, n) : 0);
-    }
-    return data;
-}
-
+// A room lit by rows of luminaires with I(gamma) = peak cos^n(gamma): n = 1 a wide beam,
+// n = 20 a narrow one (half the peak at 15 degrees).
 struct Case {
     double length, width, height;
     int rows, perRow;
@@ -51,7 +39,7 @@ TEST(Convergence, FourTimesThePatchesChangeTheFiguresByLittle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.length) + " x " + std::to_string(c.width) + ", n " +
                      std::to_string(c.n));
-        const photometry::PhotometricData data = CosinePower(c.n, 1000);
+        const photometry::PhotometricData data = testing::CosinePowerLuminaire(c.n, 1000, 1000);
         const Distribution distribution(data, 1);
         Luminaires luminaires;
         luminaires.distribution = &distribution;

@@ -1,10 +1,10 @@
-#include "design/tests/cosine_luminaire.h"
+#include "roomlight/tests/cosine_luminaire.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace zorvel::design::testing {
+namespace zorvel::roomlight::testing {
 
 photometry::PhotometricData CosinePowerLuminaire(double n, double peak, double lampFlux) {
     photometry::PhotometricData data;
@@ -31,4 +31,4 @@ photometry::PhotometricData FourPlaneLuminaire(double c0, double c90) {
     return data;
 }
 
-} // namespace zorvel::design::testing
+} // namespace zorvel::roomlight::testing

@@ -2,7 +2,7 @@
 
 #include "photometry/photometric_data.h"
 
-namespace zorvel::design::testing {
+namespace zorvel::roomlight::testing {
 
 // A rotationally symmetric luminaire with I(gamma) = peak * cos^n(gamma) below the horizontal
 // and nothing above, tabulated every 0.5 degrees, for one lamp of `lampFlux` lm (peak in cd at
@@ -14,4 +14,4 @@ photometry::PhotometricData CosinePowerLuminaire(double n, double peak, double l
 // 1000 lm.
 photometry::PhotometricData FourPlaneLuminaire(double c0, double c90);
 
-} // namespace zorvel::design::testing
+} // namespace zorvel::roomlight::testing
